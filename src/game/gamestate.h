@@ -1,0 +1,24 @@
+// The one record of variables that every window of the program shares for the whole run.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+// Truth values are 16-bit integers, as the rest of the record.
+constexpr qint16 True = -1;
+constexpr qint16 False = 0;
+
+constexpr int HiscorePlaces = 10;
+
+struct GameState
+{
+    qint16 NewScorePending = False; // a finished game's score waits for the table window
+    qint16 HiscoreRank = 0;         // place 1..10 of the pending score, 0 = it does not enter
+    qint16 Score = 0;               // hits of the current or last game
+    QString PlayerName;
+    QString MakerTag;
+    // Place p of the table lives at index p - 1; points are decimal text everywhere.
+    std::array<QString, HiscorePlaces> HiscoreNames;
+    std::array<QString, HiscorePlaces> HiscorePoints;
+};

@@ -1,0 +1,57 @@
+// The entry: the application, its fonts and icon, then the splash window, which runs the rest.
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/designfont.h"
+#include "platform/messagebox.h"
+#include "platform/randomsource.h"
+#include "platform/soundcue.h"
+#include "startup/program.h"
+
+namespace {
+
+// Qt aborts with a long message when it finds no display; say it in one line instead.
+bool displayAvailable()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayAvailable()) {
+        std::fputs("verorez: no display to open the game on (DISPLAY is not set); start it from "
+                   "a desktop session.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Verorez"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QApplication::setDesktopFileName(QStringLiteral("verorez"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/verorez.ico")));
+    // Windows are hidden, never closed; the program ends only through its own exits.
+    QApplication::setQuitOnLastWindowClosed(false);
+    designfont::registerBundled();
+
+    QtSoundCue sound;
+    QtMessageBox messages;
+    FixedStateRandom random;
+    Program program({sound, messages, random, [] {
+                         QCoreApplication::exit(0);
+                     }});
+    program.start();
+    // Load the sound system once the first window is up, so that it does not delay it; the
+    // first cue is due a second later.
+    QTimer::singleShot(0, &sound, [&sound] {
+        sound.preload({QStringLiteral("ding2.wav"), QStringLiteral("logoff2.wav"),
+                       QStringLiteral("mcitest.wav")});
+    });
+    return QApplication::exec();
+}

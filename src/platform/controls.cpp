@@ -1,0 +1,98 @@
+// The line and the twips-placed button.
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/syscolors.h"
+#include "platform/twips.h"
+#include "platform/virtualkey.h"
+
+LineControl::LineControl(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LineControl::setLine(int x1, int y1, int x2, int y2, int widthPixels)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    m_width = widthPixels;
+    const QLine l = lineInPixels();
+    const int pad = (m_width + 1) / 2;
+    setGeometry(QRect(QPoint(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
+                      QPoint(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2())))
+                    .adjusted(-pad, -pad, pad, pad));
+    update();
+}
+
+void LineControl::setFixedColour(const QColor &colour)
+{
+    m_fixed = colour;
+    m_systemIndex = -1;
+    update();
+}
+
+void LineControl::setSystemColour(int index)
+{
+    m_systemIndex = index;
+    update();
+}
+
+QColor LineControl::colour() const
+{
+    return m_systemIndex >= 0 ? syscolor::color(m_systemIndex) : m_fixed;
+}
+
+QLine LineControl::lineInPixels() const
+{
+    const QWidget *ref = parentWidget() ? parentWidget() : this;
+    return QLine(twips::toPixels(m_x1, ref), twips::toPixels(m_y1, ref), twips::toPixels(m_x2, ref),
+                 twips::toPixels(m_y2, ref));
+}
+
+void LineControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(colour(), m_width, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(lineInPixels().translated(-pos()));
+}
+
+void TwipsButton::setLeft(float left)
+{
+    m_left = left;
+    reposition();
+}
+
+void TwipsButton::setTop(float top)
+{
+    m_top = top;
+    reposition();
+}
+
+void TwipsButton::setTwipsGeometry(float left, float top, int width, int height)
+{
+    m_left = left;
+    m_top = top;
+    resize(twips::toPixels(width, this), twips::toPixels(height, this));
+    reposition();
+}
+
+void TwipsButton::reposition()
+{
+    move(twips::toPixels(m_left, this), twips::toPixels(m_top, this));
+}
+
+void TwipsButton::keyPressEvent(QKeyEvent *event)
+{
+    const int shift = (event->modifiers().testFlag(Qt::ShiftModifier) ? 1 : 0) |
+                      (event->modifiers().testFlag(Qt::ControlModifier) ? 2 : 0) |
+                      (event->modifiers().testFlag(Qt::AltModifier) ? 4 : 0);
+    emit keyDown(virtualkey::fromEvent(*event), shift);
+    QPushButton::keyPressEvent(event);
+}

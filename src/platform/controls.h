@@ -1,0 +1,57 @@
+// Controls the design's toolkit has and Qt lacks: a straight line, and a push button that keeps
+// its place in (fractional) twips.
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+#include <QWidget>
+
+// A straight line between two points in twips, a given number of pixels wide. Its colour is
+// either fixed or a system colour, so that it follows the desktop's scheme.
+class LineControl : public QWidget
+{
+    Q_OBJECT
+public:
+    LineControl(QWidget *parent, const QString &name);
+
+    void setLine(int x1, int y1, int x2, int y2, int widthPixels);
+    void setFixedColour(const QColor &colour);
+    void setSystemColour(int index);
+    QColor colour() const;
+    QLine lineInPixels() const; // in the parent's coordinates
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    int m_width = 1;
+    QColor m_fixed;
+    int m_systemIndex = -1;
+};
+
+// A push button whose Left and Top live in twips as single-precision values. The values read
+// back are exactly those written; the button itself stands on the nearest whole pixel.
+class TwipsButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+    float Left() const { return m_left; }
+    float Top() const { return m_top; }
+    void setLeft(float left);
+    void setTop(float top);
+    void setTwipsGeometry(float left, float top, int width, int height);
+
+signals:
+    // A key went down while the button held the focus: the virtual-key code and the shift state.
+    void keyDown(int keyCode, int shift);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void reposition();
+    float m_left = 0, m_top = 0;
+};

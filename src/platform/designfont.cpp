@@ -1,0 +1,80 @@
+// Named fonts and their bundled stand-ins.
+#include "platform/designfont.h"
+
+#include <QFontDatabase>
+#include <QHash>
+
+namespace designfont {
+namespace {
+
+struct StandIn
+{
+    const char16_t *named;
+    const char16_t *resource;
+    // The weight of a single-weight stand-in, asked for whatever the design asks, so that Qt
+    // neither looks elsewhere nor fakes a bolder cut; 0 where the request decides.
+    int ownWeight;
+};
+
+// Chosen for their character: a friendly comic hand, a fat rounded script for the big green
+// numbers, a black grotesque for the table and a rough poster face for the score dialog.
+constexpr StandIn StandIns[] = {
+    {u"Comic Sans MS", u":/fonts/ComicNeue-Bold.otf", QFont::Bold},
+    {u"Balloon Bd BT", u":/fonts/LeckerliOne-Regular.ttf", QFont::Normal},
+    {u"Zurich Blk BT", u":/fonts/Inter-Black.otf", QFont::Black},
+    {u"AdLib BT", u":/fonts/CabinSketch-Regular.ttf", 0},
+    {u"AdLib BT", u":/fonts/CabinSketch-Bold.ttf", 0},
+};
+
+QHash<QString, QString> &registered()
+{
+    static QHash<QString, QString> families; // named font -> family of its stand-in
+    return families;
+}
+
+const StandIn *standInFor(const QString &named)
+{
+    for (const StandIn &s : StandIns)
+        if (named == QStringView(s.named))
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+void registerBundled()
+{
+    if (!registered().isEmpty())
+        return;
+    for (const StandIn &s : StandIns) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromUtf16(s.resource));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            registered().insert(QString::fromUtf16(s.named), families.constFirst());
+    }
+}
+
+QString substituteFamily(const QString &family)
+{
+    return registered().value(family);
+}
+
+QFont font(const QString &family, double points, bool bold)
+{
+    QFont f;
+    if (QFontDatabase::families().contains(family)) {
+        f.setFamily(family);
+        f.setBold(bold);
+    } else {
+        f.setFamily(substituteFamily(family));
+        const StandIn *s = standInFor(family);
+        f.setWeight(s && s->ownWeight ? QFont::Weight(s->ownWeight)
+                    : bold            ? QFont::Bold
+                                      : QFont::Normal);
+    }
+    f.setPointSizeF(points);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+} // namespace designfont

@@ -1,0 +1,114 @@
+// The window base and the watcher that tells activation among our windows from a return to the
+// program.
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+#include "platform/twips.h"
+
+namespace {
+
+// Sees every window activation of the application, and whether the program was left for
+// another application since the last one.
+class ActivationWatcher : public QObject
+{
+public:
+    static void ensure()
+    {
+        static ActivationWatcher *watcher = nullptr;
+        if (!watcher && qApp)
+            watcher = new ActivationWatcher(qApp);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            if (auto *form = qobject_cast<Form *>(watched); form && form->isWindow()) {
+                const bool fromOutside = m_cameFromOutside;
+                m_cameFromOutside = false;
+                form->windowActivated(fromOutside);
+            }
+        }
+        return false;
+    }
+
+private:
+    explicit ActivationWatcher(QObject *parent) : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state != Qt::ApplicationActive)
+                        m_cameFromOutside = true;
+                });
+    }
+
+    bool m_cameFromOutside = false;
+};
+
+} // namespace
+
+Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new QWidget(this))
+{
+    ActivationWatcher::ensure();
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+}
+
+void Form::setClientSizeTwips(int width, int height)
+{
+    const QSize client(twips::toPixels(width, this), twips::toPixels(height, this));
+    int menuHeight = 0;
+    if (QWidget *bar = menuWidget())
+        menuHeight = bar->sizeHint().height();
+    resize(client.width(), client.height() + menuHeight);
+}
+
+void Form::showForm()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+        showFirstTime();
+    } else {
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void Form::windowActivated(bool cameFromOutside)
+{
+    const bool justShown = m_justShown;
+    m_justShown = false;
+    if (activation::runsActivate(justShown, cameFromOutside))
+        Form_Activate();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The program hides its windows and never destroys them; a disabled window ignores even
+    // the window manager's close button.
+    event->ignore();
+    if (isEnabled())
+        frameClose();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        m_justShown = true;
+    QMainWindow::showEvent(event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyColours();
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,83 @@
+// The real sound cue on Qt Multimedia.
+#include "platform/soundcue.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#ifndef VEROREZ_DATADIR
+#define VEROREZ_DATADIR ""
+#endif
+
+namespace {
+// A played effect frees itself when it stops; this bounds the life of one that never reports it.
+constexpr int LongestCueMs = 10000;
+} // namespace
+
+QString soundCuePath(const QString &fileName)
+{
+    const QString besideExe = QCoreApplication::applicationDirPath() + QDir::separator() + fileName;
+    if (QFileInfo::exists(besideExe))
+        return besideExe;
+    // An installed program finds its cues in its data directory, relative to the executable
+    // so that an installation can be moved as a whole.
+    const QString dataDir = QStringLiteral(VEROREZ_DATADIR);
+    if (!dataDir.isEmpty()) {
+        const QString installed =
+            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(dataDir) +
+            QDir::separator() + fileName;
+        if (QFileInfo::exists(installed))
+            return QDir::cleanPath(installed);
+    }
+    return besideExe;
+}
+
+QtSoundCue::QtSoundCue(QObject *parent) : QObject(parent) {}
+
+QtSoundCue::~QtSoundCue() = default;
+
+QSoundEffect *QtSoundCue::cached(const QString &fileName)
+{
+    auto it = m_cache.find(fileName);
+    if (it != m_cache.end())
+        return it.value();
+    auto *effect = new QSoundEffect(this);
+    effect->setSource(QUrl::fromLocalFile(soundCuePath(fileName)));
+    m_cache.insert(fileName, effect);
+    return effect;
+}
+
+void QtSoundCue::preload(const QStringList &fileNames)
+{
+    for (const QString &name : fileNames)
+        cached(name);
+}
+
+void QtSoundCue::play(const QString &fileName)
+{
+    const QSoundEffect *keeper = cached(fileName);
+    if (m_current)
+        m_current->stop();
+    if (!QFileInfo::exists(keeper->source().toLocalFile())) {
+        QApplication::beep();
+        return;
+    }
+    auto *effect = new QSoundEffect(this);
+    effect->setSource(keeper->source());
+    // Deleting the effect inside its own signal is not safe; deleteLater is.
+    connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+        if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading)
+            effect->deleteLater();
+    });
+    connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error)
+            effect->deleteLater();
+    });
+    QTimer::singleShot(LongestCueMs, effect, &QObject::deleteLater);
+    m_current = effect;
+    effect->play(); // deferred by Qt until the sample is loaded
+}

@@ -1,0 +1,22 @@
+// The platform's virtual-key codes, translated from Qt's keys for the key-down handlers.
+#pragma once
+
+#include <Qt>
+
+class QKeyEvent;
+
+namespace virtualkey {
+
+enum Code {
+    Back = 8,
+    Tab = 9,
+    Return = 13,
+    Space = 32,
+    Execute = 43,
+};
+
+// The virtual-key code of a Qt key, or 0 for a key that has none.
+int fromQt(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+int fromEvent(const QKeyEvent &event);
+
+} // namespace virtualkey

@@ -1,0 +1,136 @@
+// The high-score table window: shows the table, inserts a pending score, saves on Exit.
+#include "scores/frmhiscore.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/designfont.h"
+#include "platform/numtext.h"
+#include "platform/twips.h"
+#include "scores/hiscorefile.h"
+#include "scores/ranking.h"
+#include "scores/scorewindows.h"
+
+namespace {
+
+const QColor Background(0x00, 0x00, 0x00);
+const QColor BoxBackground(0xFF, 0x00, 0x00);
+const QColor NormalText(0x40, 0x40, 0x40);
+const QColor NewEntryText(0xFF, 0xFF, 0x00);
+constexpr int RowTop = 240;
+constexpr int RowPitch = 720;
+
+} // namespace
+
+frmHiscore::frmHiscore(GameState &state, MessageBox &messages, ScoreWindows &windows)
+    : m_state(state), m_messages(messages), m_windows(windows)
+{
+    setObjectName(QStringLiteral("frmHiscore"));
+    setWindowTitle(QStringLiteral("Verorez 1.1 ( Hi score )"));
+    QWidget *c = client();
+    c->setAutoFillBackground(true);
+    QPalette back = c->palette();
+    back.setColor(QPalette::Window, Background);
+    c->setPalette(back);
+
+    const QFont boxFont = designfont::font(QStringLiteral("Zurich Blk BT"), 18, true);
+    auto box = [&](const QString &name, Qt::Alignment align, int left, int top, int width) {
+        auto *t = new QLineEdit(c);
+        t->setObjectName(name);
+        t->setReadOnly(true);
+        t->setFocusPolicy(Qt::ClickFocus); // selectable, but not in the Tab order
+        t->setAlignment(align | Qt::AlignVCenter);
+        t->setFont(boxFont);
+        QPalette p = t->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::Base, BoxBackground);
+        t->setPalette(p);
+        setTextColour(t, NormalText);
+        twips::place(t, left, top, width, 540);
+        return t;
+    };
+    for (int p = 1; p <= HiscorePlaces; ++p) {
+        const int top = RowTop + RowPitch * (p - 1);
+        const QString nameBox =
+            p == 7 ? QStringLiteral("txtNAme7") : QStringLiteral("txtName%1").arg(p);
+        txtName[p - 1] = box(nameBox, Qt::AlignLeft, 360, top, 3855);
+        txtName[p - 1]->setText(QStringLiteral("Name%1").arg(p));
+        txtPoint[p - 1] = box(QStringLiteral("txtPoint%1").arg(p), Qt::AlignRight, 4680, top, 1455);
+        txtPoint[p - 1]->setText(QStringLiteral("0"));
+    }
+
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), c);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setFont(designfont::font(QStringLiteral("Zurich Blk BT"), 18, false));
+    cmdExit->setAutoDefault(false);
+    QPalette buttonColours = cmdExit->palette();
+    buttonColours.setColor(QPalette::Button, BoxBackground);
+    cmdExit->setPalette(buttonColours);
+    twips::place(cmdExit, 2520, 7560, 1215, 495);
+    connect(cmdExit, &QPushButton::clicked, this, &frmHiscore::cmdExit_Click);
+    cmdExit->setFocus(); // the only tab stop holds the focus when the window first shows
+
+    setClientSizeTwips(6510, 8385);
+}
+
+void frmHiscore::setTextColour(QLineEdit *box, const QColor &colour)
+{
+    QPalette p = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Text, colour);
+    box->setPalette(p);
+}
+
+void frmHiscore::Form_Activate()
+{
+    for (int i = 0; i < HiscorePlaces; ++i)
+        txtName[i]->setText(m_state.HiscoreNames[i]);
+    for (int i = 0; i < HiscorePlaces; ++i)
+        txtPoint[i]->setText(m_state.HiscorePoints[i]);
+    if (m_state.NewScorePending == False)
+        return;
+
+    const int r = m_state.HiscoreRank;
+    if (r >= 1 && r <= HiscorePlaces) {
+        std::array<QString, HiscorePlaces> names, points;
+        for (int i = 0; i < HiscorePlaces; ++i) {
+            names[i] = txtName[i]->text();
+            points[i] = txtPoint[i]->text();
+        }
+        insertEntry(names, points, r, m_state.PlayerName, numtext::fromWhole(m_state.Score));
+        for (int i = HiscorePlaces - 1; i >= r - 1; --i)
+            txtPoint[i]->setText(points[i]);
+        for (int i = HiscorePlaces - 1; i >= r - 1; --i)
+            txtName[i]->setText(names[i]);
+        setTextColour(txtPoint[r - 1], NewEntryText);
+        setTextColour(txtName[r - 1], NewEntryText);
+    }
+    m_state.NewScorePending = False;
+}
+
+void frmHiscore::cmdExit_Click()
+{
+    for (int i = 0; i < HiscorePlaces; ++i) {
+        setTextColour(txtName[i], NormalText);
+        setTextColour(txtPoint[i], NormalText);
+    }
+    for (int i = 0; i < HiscorePlaces; ++i)
+        m_state.HiscoreNames[i] = txtName[i]->text();
+    for (int i = 0; i < HiscorePlaces; ++i)
+        m_state.HiscorePoints[i] = txtPoint[i]->text();
+    // A failed save has told the player why; the rest of Exit still runs, so the game window
+    // comes back, and the next Exit tries again.
+    SaveHiscoreTable(m_state, m_messages);
+    m_state.Score = 0;
+    Form &game = m_windows.gameWindow();
+    game.setEnabled(true);
+    game.showForm();
+    hide();
+}
+
+void frmHiscore::frameClose()
+{
+    // Closing through the frame must neither lose a new entry nor leave the game window
+    // disabled for good: it is the same as Exit.
+    cmdExit_Click();
+}

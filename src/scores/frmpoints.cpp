@@ -1,0 +1,152 @@
+// The score entry dialog: the rank of the new score, and the hand-over to the table window.
+#include "scores/frmpoints.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "game/gamestate.h"
+#include "platform/controls.h"
+#include "platform/designfont.h"
+#include "platform/messagebox.h"
+#include "platform/syscolors.h"
+#include "platform/twips.h"
+#include "scores/frmhiscore.h"
+#include "scores/hiscorefile.h"
+#include "scores/ranking.h"
+#include "scores/scorewindows.h"
+
+namespace {
+
+const QColor Green(0x00, 0xFF, 0x00);
+constexpr int ClientLeft = 2490;
+constexpr int ClientTop = 3375;
+constexpr int ClientWidth = 7080;
+constexpr int ClientHeight = 2820;
+
+} // namespace
+
+frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windows)
+    : m_state(state), m_messages(messages), m_windows(windows)
+{
+    setObjectName(QStringLiteral("frmPoints"));
+    setWindowTitle(QStringLiteral(" Verorez 1.1 ( Points )"));
+    QWidget *c = client();
+    c->setAutoFillBackground(true);
+
+    const QFont adlib = designfont::font(QStringLiteral("AdLib BT"), 20.25);
+    txtName = new QLineEdit(QStringLiteral("Your Name"), c);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtName->setFont(adlib);
+    // Every name must fit a record of the high-score file.
+    txtName->setMaxLength(hiscorefile::MaxTextBytes);
+    twips::place(txtName, 480, 1080, 2895, 495);
+
+    txtPoint = new QLineEdit(QStringLiteral("Got 0 Points"), c);
+    txtPoint->setObjectName(QStringLiteral("txtPoint"));
+    txtPoint->setReadOnly(true);
+    txtPoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    txtPoint->setFont(adlib);
+    txtPoint->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    twips::place(txtPoint, 3360, 1080, 3495, 495);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), c);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setFont(designfont::font(QStringLiteral("AdLib BT"), 36, true));
+    cmdOK->setDefault(true);
+    twips::place(cmdOK, 2880, 1800, 1335, 795);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPoints::cmdOK_Click);
+    // The default button: Enter presses OK wherever the focus is in the dialog.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, cmdOK, &QPushButton::click);
+    }
+
+    auto line = [&](const char16_t *name, int x1, int y1, int x2, int y2) {
+        auto *l = new LineControl(c, QString::fromUtf16(name));
+        l->setLine(x1, y1, x2, y2, 4);
+        l->setFixedColour(Green);
+        return l;
+    };
+    Line1 = line(u"Line1", 120, 120, 6960, 120);
+    Line2 = line(u"Line2", 120, 2760, 6960, 2760);
+    Line3 = line(u"Line3", 120, 120, 120, 2760);
+    Line4 = line(u"Line4", 6960, 120, 6960, 2760);
+
+    QWidget::setTabOrder(txtName, txtPoint);
+    QWidget::setTabOrder(txtPoint, cmdOK);
+    applyColours();
+}
+
+void frmPoints::applyColours()
+{
+    QPalette back = client()->palette();
+    back.setColor(QPalette::Window, syscolor::color(syscolor::ButtonText));
+    client()->setPalette(back);
+    for (QLineEdit *t : {txtName, txtPoint}) {
+        QPalette p = t->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            p.setColor(group, QPalette::Base, syscolor::color(syscolor::WindowText));
+            p.setColor(group, QPalette::Text, Green);
+        }
+        t->setPalette(p);
+    }
+    QPalette ok = cmdOK->palette();
+    ok.setColor(QPalette::Button, Green);
+    cmdOK->setPalette(ok);
+}
+
+void frmPoints::showFirstTime()
+{
+    // The program places the dialog: its client area at a fixed place on the screen.
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = s ? s->geometry().topLeft() : QPoint();
+    const int dpi = logicalDpiX();
+    setGeometry(origin.x() + twips::toPixels(ClientLeft, dpi),
+                origin.y() + twips::toPixels(ClientTop, dpi), twips::toPixels(ClientWidth, dpi),
+                twips::toPixels(ClientHeight, dpi));
+    show();
+    txtName->setFocus();
+}
+
+void frmPoints::Form_Activate()
+{
+    txtPoint->setText(QStringLiteral("got %1 points").arg(m_state.Score));
+    m_state.NewScorePending = True;
+}
+
+void frmPoints::cmdOK_Click()
+{
+    if (txtName->text() == QStringLiteral("Your Name")) {
+        m_messages.show(QStringLiteral("Don't you want to change your name"));
+        return;
+    }
+    m_state.PlayerName = txtName->text();
+    hide();
+    m_state.HiscoreRank = hiscoreRank(m_state.HiscorePoints, m_state.Score);
+    if (m_state.HiscoreRank == 0) {
+        giveBackGameWindow();
+        return;
+    }
+    m_state.NewScorePending = True;
+    m_windows.hiscoreWindow().showForm();
+}
+
+void frmPoints::giveBackGameWindow()
+{
+    Form &game = m_windows.gameWindow();
+    game.setEnabled(true);
+    game.showForm();
+}
+
+void frmPoints::frameClose()
+{
+    // Closing the dialog skips the entry: nothing goes into the table, and the game window
+    // comes back so the player is never locked out of it.
+    m_state.HiscoreRank = 0;
+    hide();
+    giveBackGameWindow();
+}

@@ -1,0 +1,41 @@
+// The score entry dialog: reports the points of the game just ended and asks for a name.
+#pragma once
+
+#include "platform/form.h"
+
+class LineControl;
+class MessageBox;
+class QLineEdit;
+class QPushButton;
+class ScoreWindows;
+struct GameState;
+
+class frmPoints : public Form
+{
+    Q_OBJECT
+public:
+    frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windows);
+
+    void Form_Activate() override;
+    void cmdOK_Click();
+
+    QLineEdit *txtName;
+    QLineEdit *txtPoint;
+    QPushButton *cmdOK;
+    LineControl *Line1;
+    LineControl *Line2;
+    LineControl *Line3;
+    LineControl *Line4;
+
+protected:
+    void showFirstTime() override;
+    void frameClose() override;
+    void applyColours() override;
+
+private:
+    void giveBackGameWindow();
+
+    GameState &m_state;
+    MessageBox &m_messages;
+    ScoreWindows &m_windows;
+};

@@ -1,0 +1,63 @@
+// Creates the windows on first use and hands each the shared parts.
+#include "startup/program.h"
+
+#include "game/frmverorez.h"
+#include "scores/frmhiscore.h"
+#include "scores/frmpoints.h"
+#include "startup/frmstart.h"
+
+Program::Program(Platform platform) : m_platform(std::move(platform)) {}
+
+Program::~Program()
+{
+    // Dialogs before the windows they give back to.
+    m_hiscore.reset();
+    m_points.reset();
+    m_verorez.reset();
+    m_start.reset();
+}
+
+void Program::start()
+{
+    startWindow().showForm();
+}
+
+frmStart &Program::startWindow()
+{
+    if (!m_start)
+        m_start = std::make_unique<frmStart>(m_platform.sound, *this);
+    return *m_start;
+}
+
+frmVerorez &Program::verorezWindow()
+{
+    if (!m_verorez)
+        m_verorez = std::make_unique<frmVerorez>(m_state, m_platform.random, m_platform.sound,
+                                                 m_platform.messages, *this);
+    return *m_verorez;
+}
+
+frmPoints &Program::pointsWindow()
+{
+    if (!m_points)
+        m_points = std::make_unique<frmPoints>(m_state, m_platform.messages, *this);
+    return *m_points;
+}
+
+frmHiscore &Program::hiscoreWindow()
+{
+    if (!m_hiscore)
+        m_hiscore = std::make_unique<frmHiscore>(m_state, m_platform.messages, *this);
+    return *m_hiscore;
+}
+
+Form &Program::gameWindow()
+{
+    return verorezWindow();
+}
+
+void Program::endProgram()
+{
+    if (m_platform.endProgram)
+        m_platform.endProgram();
+}

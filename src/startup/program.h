@@ -1,0 +1,59 @@
+// The owner of the program's four windows and of what they share: the game state, the random
+// source, the sound cue and the message box. Windows are created on first use.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "game/gamestate.h"
+#include "game/gamewindows.h"
+
+class frmHiscore;
+class frmPoints;
+class frmStart;
+class frmVerorez;
+class MessageBox;
+class RandomSource;
+class SoundCue;
+
+// The outside world as the program meets it; tests hand in doubles.
+struct Platform
+{
+    SoundCue &sound;
+    MessageBox &messages;
+    RandomSource &random;
+    std::function<void()> endProgram;
+};
+
+class Program final : public GameWindows
+{
+public:
+    explicit Program(Platform platform);
+    ~Program() override;
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Opens the start-up window, as the program's entry does.
+    void start();
+
+    GameState &state() { return m_state; }
+    frmStart &startWindow();
+    frmVerorez &verorezWindow();
+    frmPoints &pointsWindow() override;
+    frmHiscore &hiscoreWindow() override;
+    Form &gameWindow() override;
+    void endProgram() override;
+
+    // Whether a window has been created yet (for the checks of first use).
+    bool hasVerorezWindow() const { return m_verorez != nullptr; }
+    bool hasPointsWindow() const { return m_points != nullptr; }
+    bool hasHiscoreWindow() const { return m_hiscore != nullptr; }
+
+private:
+    Platform m_platform;
+    GameState m_state;
+    std::unique_ptr<frmStart> m_start;
+    std::unique_ptr<frmVerorez> m_verorez;
+    std::unique_ptr<frmPoints> m_points;
+    std::unique_ptr<frmHiscore> m_hiscore;
+};

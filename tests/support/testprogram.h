@@ -1,0 +1,37 @@
+// A whole program built from test doubles, in a temporary current directory of its own.
+#pragma once
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "doubles.h"
+#include "startup/program.h"
+
+class TestProgram
+{
+public:
+    TestProgram()
+    {
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+    }
+    ~TestProgram() { QDir::setCurrent(m_oldDir); }
+
+    QString dir() const { return m_dir.path(); }
+    QString hiscorePath() const { return m_dir.filePath(QStringLiteral("Hiscore.dat")); }
+
+    RecordingSoundCue sound;
+    RecordingMessageBox messages;
+    ScriptedRandom random;
+    int endCalls = 0;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+
+public:
+    // Built last, once the current directory is the temporary one.
+    Program program{{sound, messages, random, [this] {
+                         ++endCalls;
+                     }}};
+};

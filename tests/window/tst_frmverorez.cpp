@@ -1,0 +1,503 @@
+// The game window: its layout, the control of a game, the Verorez button's handlers, and a
+// disabled window at the end of a game.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "game/frmverorez.h"
+#include "platform/controls.h"
+#include "platform/designfont.h"
+#include "scores/frmhiscore.h"
+#include "scores/frmpoints.h"
+#include "testprogram.h"
+
+class TestFrmVerorez : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layoutInTwips_data();
+    void layoutInTwips();
+    void captionsMenusAndLines();
+    void loadSetsUpStateAndTable();
+    void transitions_data();
+    void transitions();
+    void countdownEndsTheGame();
+    void clicksOutsideARunningGameScoreNothing_data();
+    void clicksOutsideARunningGameScoreNothing();
+    void hitScoresJumpsAndSounds();
+    void wanderUsesTwoDrawsPerTick();
+    void keyCheck_data();
+    void keyCheck();
+    void disabledWindowIgnoresInput();
+    void tabOrderSurvivesHits();
+    void exitsEndTheProgram_data();
+    void exitsEndTheProgram();
+    void helpEntriesDoNothing();
+    void highScoreDuringAGameLeavesItRunning();
+    void realTimersTick();
+
+private:
+    frmVerorez &window() { return m_test->program.verorezWindow(); }
+    void play(std::initializer_list<const char *> actions);
+    std::unique_ptr<TestProgram> m_test;
+};
+
+void TestFrmVerorez::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    designfont::registerBundled();
+}
+
+void TestFrmVerorez::init()
+{
+    m_test = std::make_unique<TestProgram>();
+    window().showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+}
+
+void TestFrmVerorez::cleanup()
+{
+    m_test.reset();
+}
+
+// Runs named actions on the window, as a player would press them.
+void TestFrmVerorez::play(std::initializer_list<const char *> actions)
+{
+    for (const char *a : actions) {
+        const QByteArray action(a);
+        if (action == "new")
+            window().cmdNew_Click();
+        else if (action == "start")
+            window().cmdStart_Click();
+        else if (action == "pause")
+            window().cmdPause_Click();
+        else if (action == "tick")
+            window().tmrTimer_Timer();
+        else if (action == "hit") {
+            m_test->random.push({0.5f, 0.5f});
+            window().cmdVerorez_Click();
+        } else if (action == "end") {
+            while (window().txtTimer->text() != u"0"_qs && window().tmrTimer.isActive())
+                window().tmrTimer_Timer();
+        } else
+            QFAIL(a);
+    }
+}
+
+void TestFrmVerorez::layoutInTwips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("lblCounter") << u"lblCounter"_qs << QRect(9840, 240, 1695, 495);
+    QTest::newRow("txtCounter") << u"txtCounter"_qs << QRect(9840, 720, 1575, 675);
+    QTest::newRow("lblTimer") << u"lblTimer"_qs << QRect(9840, 1920, 1695, 495);
+    QTest::newRow("txtTimer") << u"txtTimer"_qs << QRect(9840, 2400, 1575, 675);
+    QTest::newRow("cmdNew") << u"cmdNew"_qs << QRect(9840, 3960, 1695, 975);
+    QTest::newRow("cmdStart") << u"cmdStart"_qs << QRect(9840, 5040, 1695, 975);
+    QTest::newRow("cmdPause") << u"cmdPause"_qs << QRect(9840, 6120, 1695, 975);
+    QTest::newRow("cmdExit") << u"cmdExit"_qs << QRect(9840, 7200, 1695, 975);
+    QTest::newRow("cmdVerorez") << u"cmdVerorez"_qs << QRect(4680, 3120, 855, 375);
+}
+
+// Every control stands at its place in twips (15 twips to the pixel at 96 dpi).
+void TestFrmVerorez::layoutInTwips()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    auto *w = window().client()->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->logicalDpiX(), 96);
+    QCOMPARE(w->geometry(),
+             QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+}
+
+void TestFrmVerorez::captionsMenusAndLines()
+{
+    frmVerorez &w = window();
+    QCOMPARE(w.windowTitle(), u" Verorez 1.1"_qs);
+    QVERIFY(w.isMaximized());
+    QCOMPARE(w.cmdNew->text(), u"&New"_qs);
+    QCOMPARE(w.cmdStart->text(), u"&Start"_qs);
+    QCOMPARE(w.cmdPause->text(), u"&Pause"_qs);
+    QCOMPARE(w.cmdExit->text(), u"E&xit"_qs);
+    QCOMPARE(w.cmdVerorez->text(), u"Verorez!"_qs);
+    QCOMPARE(w.lblCounter->text(), u"Counter:"_qs);
+    QCOMPARE(w.lblTimer->text(), u"Timer:"_qs);
+    QCOMPARE(w.txtCounter->text(), u"0"_qs);
+    QCOMPARE(w.txtTimer->text(), u"60"_qs);
+    QVERIFY(w.txtCounter->isReadOnly() && w.txtTimer->isReadOnly());
+    QCOMPARE(w.txtCounter->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(w.txtCounter->palette().color(QPalette::Text), QColor(0x00, 0xFF, 0x00));
+    QCOMPARE(w.lblCounter->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(w.cmdVerorez->font().pointSizeF(), 8.25);
+    QCOMPARE(w.txtCounter->font().pointSizeF(), 27.75);
+    QVERIFY(w.cmdNew->font().bold());
+
+    const QList<QPair<QAction *, QKeySequence>> entries = {
+        {w.mnuFileExit, QKeySequence(u"Ctrl+Q"_qs)},
+        {w.mnuOptionsHigh, QKeySequence(u"Ctrl+H"_qs)},
+        {w.mnuQContents, QKeySequence(u"Ctrl+C"_qs)},
+        {w.mnuQHelp, QKeySequence(u"F1"_qs)}};
+    for (const auto &[action, shortcut] : entries)
+        QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(w.mnuFile->title(), u"&File"_qs);
+    QCOMPARE(w.mnuOptionsHigh->text(), u"High &score"_qs);
+    QCOMPARE(w.mnuQ->title(), u"?"_qs);
+
+    QCOMPARE(w.Line1->lineInPixels(), QLine(624, -24, 624, 552));
+    QCOMPARE(w.Line3->lineInPixels(), QLine(0, 552, 790, 552));
+    // No button is the default: Esc and Enter press nothing.
+    for (QPushButton *b :
+         {w.cmdNew, w.cmdStart, w.cmdPause, w.cmdExit, static_cast<QPushButton *>(w.cmdVerorez)})
+        QVERIFY(!b->isDefault() && !b->autoDefault());
+}
+
+// Load sets the maker's tag, clears the pending flag and reads the table with its defaults.
+void TestFrmVerorez::loadSetsUpStateAndTable()
+{
+    const GameState &s = m_test->program.state();
+    QCOMPARE(s.MakerTag, u"Rurodadivedo"_qs);
+    QCOMPARE(s.NewScorePending, False);
+    QCOMPARE(s.Score, 0);
+    QCOMPARE(s.HiscoreRank, 0);
+    QVERIFY(s.PlayerName.isEmpty());
+    QCOMPARE(s.HiscoreNames[0], u"Name1"_qs);
+    QCOMPARE(s.HiscoreNames[9], u"Name10"_qs);
+    QCOMPARE(s.HiscorePoints[4], u"0"_qs);
+    QCOMPARE(QFileInfo(m_test->hiscorePath()).size(), 256);
+    QVERIFY(window().cmdExit->hasFocus());
+}
+
+void TestFrmVerorez::transitions_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("countdown");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("score");
+    QTest::newRow("ready") << QStringList{} << u"60"_qs << u"0"_qs << false << 0;
+    QTest::newRow("start after load starts the first game")
+        << QStringList{u"start"_qs} << u"60"_qs << u"0"_qs << true << 0;
+    QTest::newRow("new") << QStringList{u"new"_qs, u"tick"_qs} << u"59"_qs << u"0"_qs << true << 0;
+    QTest::newRow("hits count") << QStringList{u"new"_qs, u"hit"_qs, u"hit"_qs, u"tick"_qs}
+                                << u"59"_qs << u"2"_qs << true << 2;
+    QTest::newRow("pause keeps the values")
+        << QStringList{u"new"_qs, u"hit"_qs, u"tick"_qs, u"pause"_qs} << u"59"_qs << u"1"_qs
+        << false << 1;
+    QTest::newRow("start resumes")
+        << QStringList{u"new"_qs, u"hit"_qs, u"tick"_qs, u"pause"_qs, u"start"_qs, u"tick"_qs}
+        << u"58"_qs << u"1"_qs << true << 1;
+    QTest::newRow("new mid-game starts over")
+        << QStringList{u"new"_qs, u"hit"_qs, u"tick"_qs, u"new"_qs} << u"60"_qs << u"0"_qs << true
+        << 0;
+    QTest::newRow("new in a pause starts over")
+        << QStringList{u"new"_qs, u"hit"_qs, u"tick"_qs, u"pause"_qs, u"new"_qs} << u"60"_qs
+        << u"0"_qs << true << 0;
+    QTest::newRow("start after the end does nothing")
+        << QStringList{u"new"_qs, u"hit"_qs, u"end"_qs, u"start"_qs} << u"0"_qs << u"1"_qs << false
+        << 1;
+}
+
+// The states of a game as the controls show them, and how New, Start and Pause move between.
+void TestFrmVerorez::transitions()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, countdown);
+    QFETCH(QString, counter);
+    QFETCH(bool, running);
+    QFETCH(int, score);
+    for (const QString &a : actions) {
+        const QByteArray name = a.toLatin1();
+        play({name.constData()});
+    }
+    frmVerorez &w = window();
+    QCOMPARE(w.txtTimer->text(), countdown);
+    QCOMPARE(w.txtCounter->text(), counter);
+    QCOMPARE(w.tmrTimer.isActive(), running);
+    QCOMPARE(w.tmrVerorez.isActive(), running); // always switched as a pair
+    QCOMPARE(int(m_test->program.state().Score), score);
+}
+
+// The 60th tick writes "0": both timers stop, the dialog opens with the hits, the window is
+// disabled.
+void TestFrmVerorez::countdownEndsTheGame()
+{
+    frmVerorez &w = window();
+    play({"new", "hit", "hit", "hit"});
+    for (int i = 1; i < 60; ++i)
+        w.tmrTimer_Timer();
+    QCOMPARE(w.txtTimer->text(), u"1"_qs);
+    QVERIFY(w.isEnabled());
+    QVERIFY(!m_test->program.hasPointsWindow());
+    w.tmrTimer_Timer();
+    QCOMPARE(w.txtTimer->text(), u"0"_qs);
+    QVERIFY(!w.tmrTimer.isActive() && !w.tmrVerorez.isActive());
+    QVERIFY(!w.isEnabled());
+    QVERIFY(m_test->program.pointsWindow().isVisible());
+    QCOMPARE(m_test->program.state().Score, 3);
+    QVERIFY(QTest::qWaitForWindowActive(&m_test->program.pointsWindow()));
+    QCOMPARE(m_test->program.pointsWindow().txtPoint->text(), u"got 3 points"_qs);
+}
+
+void TestFrmVerorez::clicksOutsideARunningGameScoreNothing_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("ready") << QStringList{};
+    QTest::newRow("paused") << QStringList{u"new"_qs, u"pause"_qs};
+    QTest::newRow("over") << QStringList{u"new"_qs, u"end"_qs};
+}
+
+// Before the first game, in a pause and after the end a click changes nothing at all.
+void TestFrmVerorez::clicksOutsideARunningGameScoreNothing()
+{
+    QFETCH(QStringList, actions);
+    for (const QString &a : actions) {
+        const QByteArray name = a.toLatin1();
+        play({name.constData()});
+    }
+    frmVerorez &w = window();
+    const QString counter = w.txtCounter->text();
+    const float left = w.cmdVerorez->Left(), top = w.cmdVerorez->Top();
+    w.cmdVerorez_Click();
+    QCOMPARE(w.txtCounter->text(), counter);
+    QCOMPARE(w.cmdVerorez->Left(), left);
+    QCOMPARE(w.cmdVerorez->Top(), top);
+    QVERIFY(m_test->sound.files().isEmpty());
+    QCOMPARE(m_test->random.drawn(), 0);
+}
+
+// A hit adds one, takes the focus off the button, jumps to r * 8400, r * 7800 and sounds.
+void TestFrmVerorez::hitScoresJumpsAndSounds()
+{
+    frmVerorez &w = window();
+    play({"new"});
+    w.cmdVerorez->setFocus();
+    QVERIFY(w.cmdVerorez->hasFocus());
+    m_test->random.push({0.5f, 0.25f});
+    QTest::mouseClick(w.cmdVerorez, Qt::LeftButton);
+    QCOMPARE(w.txtCounter->text(), u"1"_qs);
+    QCOMPARE(m_test->program.state().Score, 1);
+    QCOMPARE(w.cmdVerorez->Left(), 4200.0f);
+    QCOMPARE(w.cmdVerorez->Top(), 1950.0f);
+    QCOMPARE(w.cmdVerorez->pos(), QPoint(280, 130));
+    QVERIFY(!w.cmdVerorez->hasFocus());
+    QVERIFY(w.cmdVerorez->isEnabled());
+    QCOMPARE(m_test->sound.files(), QStringList{u"mcitest.wav"_qs});
+
+    m_test->random.push({0.123456f, 0.654321f});
+    w.cmdVerorez_Click();
+    QCOMPARE(w.txtCounter->text(), u"2"_qs);
+    QCOMPARE(w.cmdVerorez->Left(), 0.123456f * 8400.0f);
+    QCOMPARE(w.cmdVerorez->Top(), 0.654321f * 7800.0f);
+    QCOMPARE(m_test->sound.files().size(), 2);
+}
+
+// Every tick draws twice, edge or not, and the button keeps its place between games.
+void TestFrmVerorez::wanderUsesTwoDrawsPerTick()
+{
+    frmVerorez &w = window();
+    play({"new"});
+    m_test->random.push({0.7f, 0.2f, 0.1f, 0.9f});
+    w.tmrVerorez_Timer();
+    QCOMPARE(w.cmdVerorez->Left(), 4955.0f);
+    QCOMPARE(w.cmdVerorez->Top(), 2845.0f);
+    w.tmrVerorez_Timer();
+    QCOMPARE(w.cmdVerorez->Left(), 4680.0f);
+    QCOMPARE(w.cmdVerorez->Top(), 3120.0f);
+
+    w.cmdVerorez->setLeft(100);
+    w.cmdVerorez->setTop(100);
+    m_test->random.push({0.9f, 0.9f, 0.1f, 0.1f});
+    w.tmrVerorez_Timer(); // an edge tick still uses its pair
+    QCOMPARE(w.cmdVerorez->Left(), 375.0f);
+    QCOMPARE(w.cmdVerorez->Top(), 100.0f);
+    QCOMPARE(m_test->random.drawn(), 6);
+
+    w.cmdVerorez->setLeft(5000);
+    w.cmdVerorez->setTop(5000);
+    play({"new"});
+    QCOMPARE(w.cmdVerorez->Left(), 5000.0f);
+}
+
+void TestFrmVerorez::keyCheck_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("Execute, no game") << int(Qt::Key_Execute) << false << true;
+    QTest::newRow("Execute, running") << int(Qt::Key_Execute) << true << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << false;
+    QTest::newRow("a letter") << int(Qt::Key_C) << true << false;
+}
+
+// Key code 43 on the focused button brings up "Did you try to cheet." and changes nothing.
+void TestFrmVerorez::keyCheck()
+{
+    QFETCH(int, key);
+    QFETCH(bool, running);
+    QFETCH(bool, message);
+    frmVerorez &w = window();
+    if (running)
+        play({"new"});
+    w.cmdVerorez->setFocus();
+    const float left = w.cmdVerorez->Left(), top = w.cmdVerorez->Top();
+    // Sent as events: QTest's key helpers know no Execute key.
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w.cmdVerorez, &press);
+    QApplication::sendEvent(w.cmdVerorez, &release);
+    QCOMPARE(m_test->messages.texts(),
+             message ? QStringList{u"Did you try to cheet."_qs} : QStringList{});
+    QCOMPARE(w.txtCounter->text(), u"0"_qs);
+    QCOMPARE(w.cmdVerorez->Left(), left);
+    QCOMPARE(w.cmdVerorez->Top(), top);
+    QCOMPARE(w.tmrTimer.isActive(), running);
+}
+
+// While the score entry is open the game window takes no click, key, shortcut or frame close.
+void TestFrmVerorez::disabledWindowIgnoresInput()
+{
+    frmVerorez &w = window();
+    play({"new", "hit", "end"});
+    QVERIFY(!w.isEnabled());
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(250); // access keys click after a moment
+    QCOMPARE(w.txtTimer->text(), u"0"_qs);
+    QVERIFY(!w.tmrTimer.isActive());
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+    QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+    QVERIFY(!w.close());
+    QTest::qWait(250);
+    QCOMPARE(m_test->endCalls, 0);
+    QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!m_test->program.hasHiscoreWindow());
+    QVERIFY(w.isVisible());
+}
+
+// Tab cycles Exit, Start, Pause, New after any number of hits.
+void TestFrmVerorez::tabOrderSurvivesHits()
+{
+    frmVerorez &w = window();
+    play({"new", "hit", "hit", "hit", "pause"});
+    w.cmdExit->setFocus();
+    const QList<QWidget *> cycle = {w.cmdStart, w.cmdPause, w.cmdNew, w.cmdExit, w.cmdStart};
+    for (QWidget *next : cycle) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QList<QWidget *> chain;
+    for (QWidget *x = w.cmdExit->nextInFocusChain(); x != w.cmdExit && chain.size() < 50;
+         x = x->nextInFocusChain())
+        if (x->focusPolicy() != Qt::NoFocus && x->parentWidget() == w.client())
+            chain << x;
+    QCOMPARE(chain, (QList<QWidget *>{w.txtCounter, w.cmdVerorez, w.txtTimer, w.cmdStart,
+                                      w.cmdPause, w.cmdNew}));
+}
+
+void TestFrmVerorez::exitsEndTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << u"button"_qs;
+    QTest::newRow("Alt+X") << u"alt"_qs;
+    QTest::newRow("File > Exit") << u"menu"_qs;
+    QTest::newRow("Ctrl+Q") << u"ctrl"_qs;
+    QTest::newRow("close through the frame") << u"frame"_qs;
+}
+
+// Every way out ends the program at once, even mid-game, without saving.
+void TestFrmVerorez::exitsEndTheProgram()
+{
+    QFETCH(QString, how);
+    frmVerorez &w = window();
+    play({"new", "hit"});
+    const QByteArray before = [&] {
+        QFile f(m_test->hiscorePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    if (how == u"button")
+        QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+    else if (how == u"alt")
+        QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier); // an access key clicks after a moment
+    else if (how == u"menu")
+        w.mnuFileExit->trigger();
+    else if (how == u"ctrl")
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    else
+        w.close();
+    QTRY_COMPARE(m_test->endCalls, 1);
+    QFile f(m_test->hiscorePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+// "?" > Contents and Help, and Ctrl+C and F1, do nothing.
+void TestFrmVerorez::helpEntriesDoNothing()
+{
+    frmVerorez &w = window();
+    play({"new", "hit"});
+    w.mnuQContents->trigger();
+    w.mnuQHelp->trigger();
+    QTest::keyClick(&w, Qt::Key_F1);
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(w.txtCounter->text(), u"1"_qs);
+    QVERIFY(w.tmrTimer.isActive());
+    QVERIFY(w.isActiveWindow());
+    QCOMPARE(m_test->endCalls, 0);
+    QVERIFY(m_test->messages.texts().isEmpty());
+}
+
+// Ctrl+H shows the table and the game runs on behind it; the dialog still reports the hits
+// the counter shows even though the table's Exit reset Score.
+void TestFrmVerorez::highScoreDuringAGameLeavesItRunning()
+{
+    frmVerorez &w = window();
+    play({"new", "hit", "hit"});
+    QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+    frmHiscore &table = m_test->program.hiscoreWindow();
+    QVERIFY(table.isVisible());
+    QVERIFY(w.tmrTimer.isActive() && w.tmrVerorez.isActive());
+    QVERIFY(w.isEnabled());
+    table.cmdExit_Click();
+    QCOMPARE(m_test->program.state().Score, 0);
+    QCOMPARE(w.txtCounter->text(), u"2"_qs);
+    play({"end"});
+    QVERIFY(QTest::qWaitForWindowActive(&m_test->program.pointsWindow()));
+    QCOMPARE(m_test->program.pointsWindow().txtPoint->text(), u"got 2 points"_qs);
+}
+
+// The real timers: precise, 1000 ms and 150 ms, both driving their handlers.
+void TestFrmVerorez::realTimersTick()
+{
+    frmVerorez &w = window();
+    QCOMPARE(w.tmrTimer.interval(), 1000);
+    QCOMPARE(w.tmrVerorez.interval(), 150);
+    QCOMPARE(w.tmrTimer.timerType(), Qt::PreciseTimer);
+    QCOMPARE(w.tmrVerorez.timerType(), Qt::PreciseTimer);
+    for (int i = 0; i < 40; ++i)
+        m_test->random.push({0.9f, 0.9f});
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(w.txtTimer->text(), u"59"_qs, 3000);
+    QVERIFY(m_test->random.drawn() >= 12); // six or more wander ticks in a second
+    QVERIFY(w.cmdVerorez->Left() > 4680.0f);
+    QTest::mouseClick(w.cmdPause, Qt::LeftButton);
+    const int drawn = m_test->random.drawn();
+    QTest::qWait(400);
+    QCOMPARE(m_test->random.drawn(), drawn);
+    QCOMPARE(w.txtTimer->text(), u"59"_qs);
+}
+
+QTEST_MAIN(TestFrmVerorez)
+#include "tst_frmverorez.moc"
