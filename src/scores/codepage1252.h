@@ -1,0 +1,17 @@
+// The Windows-1252 code page, in which the high-score file keeps its texts.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace cp1252 {
+
+// Text to Windows-1252; a character the code page cannot hold becomes '?'.
+QByteArray encode(const QString &text);
+
+// Windows-1252 to text. Every byte maps to a character: the five bytes the code page leaves
+// undefined (81 8D 8F 90 9D) become the control character of the same value, so decoding never
+// fails and encode(decode(bytes)) == bytes for any bytes.
+QString decode(const QByteArray &bytes);
+
+} // namespace cp1252
