@@ -14,16 +14,18 @@ struct StandIn
     // The weight of a single-weight stand-in, asked for whatever the design asks, so that Qt
     // neither looks elsewhere nor fakes a bolder cut; 0 where the request decides.
     int ownWeight;
+    bool italic;
 };
 
-// Chosen for their character: a friendly comic hand, a fat rounded script for the big green
-// numbers, a black grotesque for the table and a rough poster face for the score dialog.
+// Chosen for their character and their width, so that the design's texts fit their controls:
+// a friendly comic hand, a bold casual script for the counter and countdown, a black grotesque for
+// the table and a rough poster face for the score dialog.
 constexpr StandIn StandIns[] = {
-    {u"Comic Sans MS", u":/fonts/ComicNeue-Bold.otf", QFont::Bold},
-    {u"Balloon Bd BT", u":/fonts/LeckerliOne-Regular.ttf", QFont::Normal},
-    {u"Zurich Blk BT", u":/fonts/Inter-Black.otf", QFont::Black},
-    {u"AdLib BT", u":/fonts/CabinSketch-Regular.ttf", 0},
-    {u"AdLib BT", u":/fonts/CabinSketch-Bold.ttf", 0},
+    {u"Comic Sans MS", u":/fonts/ComicNeue-Bold.otf", QFont::Bold, false},
+    {u"Balloon Bd BT", u":/fonts/LobsterTwo-BoldItalic.otf", QFont::Bold, true},
+    {u"Zurich Blk BT", u":/fonts/Inter-Black.otf", QFont::Black, false},
+    {u"AdLib BT", u":/fonts/CabinSketch-Regular.ttf", 0, false},
+    {u"AdLib BT", u":/fonts/CabinSketch-Bold.ttf", 0, false},
 };
 
 QHash<QString, QString> &registered()
