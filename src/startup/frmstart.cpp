@@ -116,11 +116,11 @@ void frmStart::keepOutOfTaskBar()
     const xcb_atom_t skip = atom("_NET_WM_STATE_SKIP_TASKBAR");
     const auto window = static_cast<xcb_window_t>(winId());
     if (!isVisible()) {
-        // Before the window is mapped the property itself is read by the window manager; Qt
-        // keeps atoms it does not manage when it adds its own.
+        // Before the window is mapped the window manager reads the property itself; Qt keeps
+        // the atoms it does not manage when it adds its own.
         xcb_change_property(c, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &skip);
     } else {
-        // A mapped window asks the window manager (_NET_WM_STATE_ADD = 1).
+        // A mapped window asks the window manager (_NET_WM_STATE_ADD = 1, from an application).
         xcb_client_message_event_t message = {};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
@@ -128,7 +128,7 @@ void frmStart::keepOutOfTaskBar()
         message.type = state;
         message.data.data32[0] = 1;
         message.data.data32[1] = skip;
-        message.data.data32[3] = 1; // a normal application asks
+        message.data.data32[3] = 1;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         xcb_send_event(c, 0, root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,

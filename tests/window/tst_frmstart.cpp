@@ -1,0 +1,251 @@
+// The splash window: which piece each tick reveals, the timeline with and without a click, the
+// hand-over, and closing it early.
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTest>
+#include <map>
+
+#include "game/frmverorez.h"
+#include "platform/designfont.h"
+#include "startup/frmstart.h"
+#include "testprogram.h"
+
+class TestFrmStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layout();
+    void tickRules_data();
+    void tickRules();
+    void timeline_data();
+    void timeline();
+    void clicksHandOver_data();
+    void clicksHandOver();
+    void closingBeforeTheHandOverEndsTheProgram();
+    void realTimers();
+
+private:
+    frmStart &splash() { return m_test->program.startWindow(); }
+    std::unique_ptr<TestProgram> m_test;
+};
+
+void TestFrmStart::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    designfont::registerBundled();
+}
+
+void TestFrmStart::init()
+{
+    m_test = std::make_unique<TestProgram>();
+}
+
+void TestFrmStart::cleanup()
+{
+    m_test.reset();
+}
+
+// The pictures at their places and natural sizes, front to back, hidden at start.
+void TestFrmStart::layout()
+{
+    m_test->program.start();
+    frmStart &s = splash();
+    QCOMPARE(s.windowTitle(), u" Verorez 1.1"_qs);
+    QVERIFY(s.isMaximized());
+    QVERIFY(!s.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!s.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(s.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(s.imgLogo1->geometry(), QRect(280, 160, 100, 150));
+    QCOMPARE(s.imgLogo2->geometry(), QRect(376, 168, 150, 150));
+    QCOMPARE(s.imgLogoText->geometry(), QRect(240, 280, 300, 50));
+    QCOMPARE(s.imgLogo1->pixmap().size(), QSize(100, 150));
+    QCOMPARE(s.imgLogo2->pixmap().size(), QSize(150, 150));
+    QCOMPARE(s.imgLogoText->pixmap().size(), QSize(300, 50));
+    // Created back to front: each later sibling lies in front.
+    const QObjectList order = s.client()->children();
+    QVERIFY(order.indexOf(s.imgLogo1) < order.indexOf(s.imgLogo2));
+    QVERIFY(order.indexOf(s.imgLogo2) < order.indexOf(s.imgLogoText));
+    for (QWidget *p : {s.imgLogo1, s.imgLogo2, s.imgLogoText})
+        QVERIFY(p->isHidden());
+    QVERIFY(s.tmrTimer.isActive() && s.tmrTimer2.isActive() && s.tmrhide.isActive());
+    QCOMPARE(s.tmrTimer.interval(), 1000);
+    QCOMPARE(s.tmrTimer2.interval(), 3500);
+    QCOMPARE(s.tmrhide.interval(), 8000);
+    QVERIFY(!m_test->program.hasVerorezWindow());
+}
+
+void TestFrmStart::tickRules_data()
+{
+    QTest::addColumn<QString>("shown"); // which of logo1, logo2, text are shown before the tick
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("cue");
+    QTest::newRow("none: logo1") << u"---"_qs << u"1--"_qs << u"ding2.wav"_qs;
+    QTest::newRow("logo1: logo2") << u"1--"_qs << u"12-"_qs << u"ding2.wav"_qs;
+    QTest::newRow("logo1 and logo2: the word-mark") << u"12-"_qs << u"12t"_qs << u"logoff2.wav"_qs;
+    QTest::newRow("all shown: the word-mark again") << u"12t"_qs << u"12t"_qs << u"logoff2.wav"_qs;
+    QTest::newRow("logo2 alone: the word-mark") << u"-2-"_qs << u"-2t"_qs << u"logoff2.wav"_qs;
+    QTest::newRow("word-mark alone: logo1") << u"--t"_qs << u"1-t"_qs << u"ding2.wav"_qs;
+}
+
+// Each tick reveals the next piece from the visible flags alone and starts its cue.
+void TestFrmStart::tickRules()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, after);
+    QFETCH(QString, cue);
+    m_test->program.start();
+    frmStart &s = splash();
+    const QList<QWidget *> pictures = {s.imgLogo1, s.imgLogo2, s.imgLogoText};
+    for (int i = 0; i < 3; ++i)
+        pictures[i]->setVisible(shown[i] != u'-');
+    s.tmrTimer_Timer();
+    QString now;
+    for (int i = 0; i < 3; ++i)
+        now += pictures[i]->isVisible() ? after[i] : u'-';
+    QCOMPARE(now, after);
+    QCOMPARE(m_test->sound.files(), QStringList{cue});
+}
+
+void TestFrmStart::timeline_data()
+{
+    QTest::addColumn<int>("clickAtMs");    // -1: no click
+    QTest::addColumn<QStringList>("cues"); // "time file", in order
+    const QString d = u"ding2.wav"_qs, l = u"logoff2.wav"_qs;
+    QTest::newRow("no click") << -1
+                              << QStringList{u"1000 "_qs + d, u"2000 "_qs + d, u"3000 "_qs + l};
+    QTest::newRow("click at 0.5 s")
+        << 500 << QStringList{u"1000 "_qs + d, u"2000 "_qs + d, u"3000 "_qs + l};
+    QTest::newRow("click at 1.5 s")
+        << 1500 << QStringList{u"1000 "_qs + d, u"2000 "_qs + d, u"3000 "_qs + d};
+    QTest::newRow("click at 2.5 s")
+        << 2500 << QStringList{u"1000 "_qs + d, u"2000 "_qs + d, u"3000 "_qs + d};
+    QTest::newRow("click after 3 s")
+        << 3200 << QStringList{u"1000 "_qs + d, u"2000 "_qs + d, u"3000 "_qs + l};
+}
+
+// The whole splash timeline, the timers driven by hand at their due times: the cues that play
+// (also unseen, after a click), the hand-over at the click or at 8 s, and no second load.
+void TestFrmStart::timeline()
+{
+    QFETCH(int, clickAtMs);
+    QFETCH(QStringList, cues);
+    m_test->program.start();
+    frmStart &s = splash();
+    std::multimap<int, std::function<void()>> due;
+    for (int t = 1000; t <= 20000; t += 1000)
+        due.emplace(t, [&s] {
+            if (s.tmrTimer.isActive())
+                s.tmrTimer_Timer();
+        });
+    for (int t = 3500; t <= 20000; t += 3500)
+        due.emplace(t, [&s] {
+            if (s.tmrTimer2.isActive())
+                s.tmrTimer2_Timer();
+        });
+    for (int t = 8000; t <= 20000; t += 8000)
+        due.emplace(t, [&s] {
+            if (s.tmrhide.isActive())
+                s.tmrhide_Timer();
+        });
+    if (clickAtMs >= 0)
+        due.emplace(clickAtMs, [&s] {
+            QTest::mouseClick(s.client(), Qt::LeftButton, {}, {20, 20});
+        });
+
+    QStringList heard;
+    int handOverAt = -1;
+    for (const auto &[t, run] : due) {
+        const qsizetype before = m_test->sound.played().size();
+        run();
+        for (qsizetype i = before; i < m_test->sound.played().size(); ++i)
+            heard << QString::number(t) + u' ' + m_test->sound.played()[i].file;
+        if (handOverAt < 0 && s.handedOver())
+            handOverAt = t;
+        if (handOverAt == t) {
+            QVERIFY(s.isHidden());
+            QVERIFY(m_test->program.verorezWindow().isVisible());
+            // A marker that a second load would clear.
+            m_test->program.state().NewScorePending = True;
+        }
+    }
+    QCOMPARE(heard, cues);
+    QCOMPARE(handOverAt, clickAtMs >= 0 ? clickAtMs : 8000);
+    QVERIFY(!s.tmrTimer.isActive());
+    QVERIFY(!s.tmrhide.isActive());
+    QVERIFY(s.tmrTimer2.isActive()); // runs on for the whole program, changing nothing
+    QVERIFY(s.isHidden());
+    for (QWidget *p : {s.imgLogo1, s.imgLogo2, s.imgLogoText})
+        QVERIFY(p->isHidden());
+    QVERIFY(m_test->program.verorezWindow().isVisible());
+    QCOMPARE(m_test->program.state().NewScorePending, True); // loaded once only
+}
+
+void TestFrmStart::clicksHandOver_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the window") << 0 << u"client"_qs;
+    QTest::newRow("where logo1 has yet to appear") << 0 << u"imgLogo1"_qs;
+    QTest::newRow("logo1 shown") << 1 << u"imgLogo1"_qs;
+    QTest::newRow("logo2 shown") << 2 << u"imgLogo2"_qs;
+    QTest::newRow("word-mark shown") << 3 << u"imgLogoText"_qs;
+}
+
+// A click on the window or on any picture, shown or not yet shown, hands over at once.
+void TestFrmStart::clicksHandOver()
+{
+    QFETCH(int, ticks);
+    QFETCH(QString, target);
+    m_test->program.start();
+    frmStart &s = splash();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    for (int i = 0; i < ticks; ++i)
+        s.tmrTimer_Timer();
+    QWidget *picture = s.client()->findChild<QWidget *>(target);
+    const QPoint at = picture ? picture->geometry().center() : QPoint(20, 20);
+    QWidget *receiver = s.client()->childAt(at) ? s.client()->childAt(at) : s.client();
+    QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(s.client(), at));
+    QVERIFY(s.handedOver());
+    QVERIFY(s.isHidden());
+    QVERIFY(m_test->program.verorezWindow().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&m_test->program.verorezWindow()));
+}
+
+// Before the hand-over no other window exists: closing the splash ends the program.
+void TestFrmStart::closingBeforeTheHandOverEndsTheProgram()
+{
+    m_test->program.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash()));
+    splash().close();
+    QCOMPARE(m_test->endCalls, 1);
+    QVERIFY(!m_test->program.hasVerorezWindow());
+}
+
+// The real timers: three cues at whole seconds, none early, and the hand-over at 8 s.
+void TestFrmStart::realTimers()
+{
+    QElapsedTimer clock;
+    clock.start();
+    m_test->program.start();
+    QTRY_VERIFY_WITH_TIMEOUT(splash().handedOver(), 12000);
+    const qint64 handOverMs = clock.elapsed();
+    const QList<RecordingSoundCue::Played> &played = m_test->sound.played();
+    QCOMPARE(m_test->sound.files(),
+             (QStringList{u"ding2.wav"_qs, u"ding2.wav"_qs, u"logoff2.wav"_qs}));
+    // Precise timers never fire early; lateness is for the benchmarks to judge.
+    QVERIFY2(played[0].atMs >= 1000 && played[1].atMs >= 2000 && played[2].atMs >= 3000,
+             qPrintable(QStringLiteral("%1 %2 %3")
+                            .arg(played[0].atMs)
+                            .arg(played[1].atMs)
+                            .arg(played[2].atMs)));
+    QVERIFY(handOverMs >= 8000);
+    QVERIFY(m_test->program.verorezWindow().isVisible());
+    QVERIFY(!splash().tmrhide.isActive());
+}
+
+QTEST_MAIN(TestFrmStart)
+#include "tst_frmstart.moc"
