@@ -56,6 +56,12 @@ Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new QWidget(this))
     ActivationWatcher::ensure();
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
+    // Qt drops the focus of a window that is disabled and does not give it back; remember it,
+    // so that the keyboard finds the window as it left it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this)
+            m_lastFocus = now;
+    });
 }
 
 void Form::setClientSizeTwips(int width, int height)
@@ -110,5 +116,8 @@ void Form::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange)
         applyColours();
+    if (event->type() == QEvent::EnabledChange && isEnabled() && !focusWidget() && m_lastFocus &&
+        m_lastFocus->isEnabled())
+        m_lastFocus->setFocus();
     QMainWindow::changeEvent(event);
 }

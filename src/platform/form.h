@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class Form : public QMainWindow
 {
@@ -40,6 +41,7 @@ protected:
 
 private:
     QWidget *m_client;
+    QPointer<QWidget> m_lastFocus; // given back when the window is enabled again
     bool m_loaded = false;
     bool m_justShown = false;
 };

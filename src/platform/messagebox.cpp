@@ -1,11 +1,14 @@
 // The real message box, titled with the application's title.
 #include "platform/messagebox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 void QtMessageBox::show(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Verorez"), text, QMessageBox::Ok);
+    // Over the window that asked, as a dialog of it, but modal to the whole application.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Verorez"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -39,6 +39,7 @@ private slots:
     void keyCheck();
     void disabledWindowIgnoresInput();
     void tabOrderSurvivesHits();
+    void focusComesBackWithTheWindow();
     void exitsEndTheProgram_data();
     void exitsEndTheProgram();
     void helpEntriesDoNothing();
@@ -405,6 +406,19 @@ void TestFrmVerorez::tabOrderSurvivesHits()
             chain << x;
     QCOMPARE(chain, (QList<QWidget *>{w.txtCounter, w.cmdVerorez, w.txtTimer, w.cmdStart,
                                       w.cmdPause, w.cmdNew}));
+}
+
+// Disabling drops the focus; when the score entry gives the window back, it has it again.
+void TestFrmVerorez::focusComesBackWithTheWindow()
+{
+    frmVerorez &w = window();
+    w.cmdStart->setFocus();
+    play({"new", "end"});
+    QVERIFY(!w.isEnabled());
+    m_test->program.pointsWindow().close(); // skips the entry and gives the window back
+    QVERIFY(w.isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.cmdStart);
 }
 
 void TestFrmVerorez::exitsEndTheProgram_data()
