@@ -27,6 +27,14 @@ protected:
     {
         if (event->type() == QEvent::WindowActivate) {
             if (auto *form = qobject_cast<Form *>(watched); form && form->isWindow()) {
+                // A disabled window takes no input, so it cannot really become the active one,
+                // though a window manager may still focus it. Going there and back is no
+                // activation among our windows: it must not run the other window's
+                // Form_Activate again.
+                if (!form->isEnabled()) {
+                    m_cameFromOutside = true;
+                    return false;
+                }
                 const bool fromOutside = m_cameFromOutside;
                 m_cameFromOutside = false;
                 form->windowActivated(fromOutside);
