@@ -1,0 +1,387 @@
+// The high-score table window: its layout, the insertion of a pending score with its yellow
+// row, and Exit, which alone saves the table and gives the game window back.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "game/frmverorez.h"
+#include "platform/designfont.h"
+#include "scores/frmhiscore.h"
+#include "scores/hiscorefile.h"
+#include "testprogram.h"
+
+namespace {
+
+using Column = std::array<QString, HiscorePlaces>;
+
+const QColor Grey(0x40, 0x40, 0x40);
+const QColor Yellow(0xFF, 0xFF, 0x00);
+const QColor Red(0xFF, 0x00, 0x00);
+
+Column column(std::initializer_list<const char *> texts)
+{
+    Column c;
+    int i = 0;
+    for (const char *t : texts)
+        c[i++] = QString::fromUtf8(t);
+    return c;
+}
+
+// The table most cases start from.
+const Column StartNames = column({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+const Column StartPoints = column({"50", "40", "30", "20", "10", "8", "6", "4", "2", "1"});
+
+// A box's text colour, the same in every colour group; an invalid colour where the groups differ
+// (a box that turns grey or yellow only while the window is active is a fault too).
+QColor textColour(const QLineEdit *box)
+{
+    const QPalette &p = box->palette();
+    const QColor c = p.color(QPalette::Active, QPalette::Text);
+    if (p.color(QPalette::Inactive, QPalette::Text) != c ||
+        p.color(QPalette::Disabled, QPalette::Text) != c)
+        return {};
+    return c;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFrmHiscore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layoutInPixels_data();
+    void layoutInPixels();
+    void coloursFontsAndFocus();
+    void pendingScoreIsInserted_data();
+    void pendingScoreIsInserted();
+    void openedFromTheMenuExitRewritesTheSameTable();
+    void everyWayOutSavesAndGivesBackTheGame_data();
+    void everyWayOutSavesAndGivesBackTheGame();
+    void failedSaveStillGivesBackTheGame();
+
+private:
+    frmVerorez &game() { return m_test->program.verorezWindow(); }
+    frmHiscore &table() { return m_test->program.hiscoreWindow(); }
+    GameState &state() { return m_test->program.state(); }
+    // The hand-over from the score dialog: a pending score, the game window disabled.
+    void openWithPendingScore(int rank, int score, const QString &name);
+    void openFromMenu();
+    void setTable(const Column &names, const Column &points);
+    void compareBoxes(const Column &names, const Column &points);
+    void compareRecords(const Column &names, const Column &points);
+    std::unique_ptr<TestProgram> m_test;
+};
+
+void TestFrmHiscore::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    designfont::registerBundled();
+}
+
+void TestFrmHiscore::init()
+{
+    m_test = std::make_unique<TestProgram>();
+    game().showForm(); // loads the table from the (new) file
+    QVERIFY(QTest::qWaitForWindowActive(&game()));
+}
+
+void TestFrmHiscore::cleanup()
+{
+    m_test.reset();
+}
+
+void TestFrmHiscore::openWithPendingScore(int rank, int score, const QString &name)
+{
+    GameState &s = state();
+    s.HiscoreRank = static_cast<qint16>(rank);
+    s.Score = static_cast<qint16>(score);
+    s.PlayerName = name;
+    s.NewScorePending = True;
+    game().setEnabled(false);
+    table().showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&table()));
+}
+
+void TestFrmHiscore::openFromMenu()
+{
+    game().mnuOptionsHigh->trigger();
+    QVERIFY(m_test->program.hasHiscoreWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&table()));
+}
+
+void TestFrmHiscore::setTable(const Column &names, const Column &points)
+{
+    state().HiscoreNames = names;
+    state().HiscorePoints = points;
+}
+
+void TestFrmHiscore::compareBoxes(const Column &names, const Column &points)
+{
+    for (int i = 0; i < HiscorePlaces; ++i) {
+        QCOMPARE(table().txtName[i]->text(), names[i]);
+        QCOMPARE(table().txtPoint[i]->text(), points[i]);
+    }
+}
+
+void TestFrmHiscore::compareRecords(const Column &names, const Column &points)
+{
+    const QByteArray file = readFile(m_test->hiscorePath());
+    QCOMPARE(file.size(), 22 * 128);
+    for (int p = 1; p <= HiscorePlaces; ++p) {
+        QCOMPARE(hiscorefile::readRecord(file, p + 2), names[p - 1]);
+        QCOMPARE(hiscorefile::readRecord(file, p + 12), points[p - 1]);
+    }
+    QCOMPARE(hiscorefile::readRecord(file, 2), u"Rurodadivedo"_qs); // untouched by a save
+}
+
+void TestFrmHiscore::layoutInPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    // 15 twips to the pixel: place p's row is at 240 + 720 * (p - 1) twips.
+    QTest::newRow("txtName1") << u"txtName1"_qs << QRect(24, 16, 257, 36);
+    QTest::newRow("txtPoint1") << u"txtPoint1"_qs << QRect(312, 16, 97, 36);
+    QTest::newRow("txtName6") << u"txtName6"_qs << QRect(24, 256, 257, 36);
+    QTest::newRow("place 7's name box is txtNAme7") << u"txtNAme7"_qs << QRect(24, 304, 257, 36);
+    QTest::newRow("txtPoint10") << u"txtPoint10"_qs << QRect(312, 448, 97, 36);
+    QTest::newRow("txtName10") << u"txtName10"_qs << QRect(24, 448, 257, 36);
+    QTest::newRow("cmdExit") << u"cmdExit"_qs << QRect(168, 504, 81, 33);
+}
+
+void TestFrmHiscore::layoutInPixels()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    openFromMenu();
+    const auto found = table().client()->findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first()->logicalDpiX(), 96);
+    QCOMPARE(found.first()->geometry(), pixels);
+}
+
+// Caption, colours, fonts, alignment, read-only boxes, and Exit as the only tab stop.
+void TestFrmHiscore::coloursFontsAndFocus()
+{
+    openFromMenu();
+    frmHiscore &t = table();
+    QCOMPARE(t.windowTitle(), u"Verorez 1.1 ( Hi score )"_qs);
+    QCOMPARE(t.client()->size(), QSize(434, 559));
+    QVERIFY(t.client()->autoFillBackground());
+    QCOMPARE(t.client()->palette().color(QPalette::Window), QColor(0, 0, 0));
+    QVERIFY(!t.findChild<QLineEdit *>(u"txtName7"_qs));
+    QCOMPARE(t.txtName[6]->objectName(), u"txtNAme7"_qs);
+
+    const QFont boxFont = designfont::font(u"Zurich Blk BT"_qs, 18, true);
+    for (int i = 0; i < HiscorePlaces; ++i) {
+        for (QLineEdit *box : {t.txtName[i], t.txtPoint[i]}) {
+            QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+            QCOMPARE(box->focusPolicy(), Qt::ClickFocus); // selectable, not a tab stop
+            QCOMPARE(box->palette().color(QPalette::Active, QPalette::Base), Red);
+            QCOMPARE(box->palette().color(QPalette::Inactive, QPalette::Base), Red);
+            QCOMPARE(textColour(box), Grey);
+            QCOMPARE(box->font().family(), boxFont.family());
+            QCOMPARE(box->font().pointSizeF(), 18.0);
+            QVERIFY(box->font().bold());
+        }
+        QCOMPARE(t.txtName[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(t.txtPoint[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+
+    QCOMPARE(t.cmdExit->text(), u"E&xit"_qs);
+    QCOMPARE(t.cmdExit->palette().color(QPalette::Button), Red);
+    QCOMPARE(t.cmdExit->font().family(), boxFont.family());
+    QCOMPARE(t.cmdExit->font().pointSizeF(), 18.0);
+    QVERIFY(!t.cmdExit->isDefault() && !t.cmdExit->autoDefault());
+
+    // Exit holds the focus when the window first shows, and Tab finds nothing else to go to.
+    QCOMPARE(QApplication::focusWidget(), t.cmdExit);
+    QTest::keyClick(t.cmdExit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.cmdExit);
+    QTest::keyClick(t.cmdExit, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), t.cmdExit);
+}
+
+void TestFrmHiscore::pendingScoreIsInserted_data()
+{
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<Column>("names");
+    QTest::addColumn<Column>("points");
+    QTest::newRow("rank 1: all move down, the tenth drops out")
+        << 1 << 60 << column({"New", "A", "B", "C", "D", "E", "F", "G", "H", "I"})
+        << column({"60", "50", "40", "30", "20", "10", "8", "6", "4", "2"});
+    QTest::newRow("rank 4: the rows above stay")
+        << 4 << 25 << column({"A", "B", "C", "New", "D", "E", "F", "G", "H", "I"})
+        << column({"50", "40", "30", "25", "20", "10", "8", "6", "4", "2"});
+    QTest::newRow("rank 10: only the last row changes")
+        << 10 << 1 << column({"A", "B", "C", "D", "E", "F", "G", "H", "I", "New"})
+        << column({"50", "40", "30", "20", "10", "8", "6", "4", "2", "1"});
+    QTest::newRow("rank 0: nothing changes") << 0 << 0 << StartNames << StartPoints;
+}
+
+// The activation after the score dialog inserts the pending score in yellow, but only Exit puts
+// it into the shared table and the file, and turns every row grey again.
+void TestFrmHiscore::pendingScoreIsInserted()
+{
+    QFETCH(int, rank);
+    QFETCH(int, score);
+    QFETCH(Column, names);
+    QFETCH(Column, points);
+    setTable(StartNames, StartPoints);
+    const QByteArray fileBefore = readFile(m_test->hiscorePath());
+
+    openWithPendingScore(rank, score, u"New"_qs);
+    frmHiscore &t = table();
+    compareBoxes(names, points);
+    for (int p = 1; p <= HiscorePlaces; ++p) {
+        const QColor expected = p == rank ? Yellow : Grey;
+        QCOMPARE(textColour(t.txtName[p - 1]), expected);
+        QCOMPARE(textColour(t.txtPoint[p - 1]), expected);
+    }
+    QCOMPARE(state().NewScorePending, False);
+    QCOMPARE(state().HiscoreNames, StartNames);
+    QCOMPARE(state().HiscorePoints, StartPoints);
+    QCOMPARE(readFile(m_test->hiscorePath()), fileBefore);
+
+    // The player may step over to the (disabled) game window and back before Exit: that
+    // activation must neither lose the new entry nor its colour.
+    game().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game()));
+    t.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    compareBoxes(names, points);
+    for (int p = 1; p <= HiscorePlaces; ++p)
+        QCOMPARE(textColour(t.txtName[p - 1]), p == rank ? Yellow : Grey);
+
+    QTest::mouseClick(t.cmdExit, Qt::LeftButton);
+    QVERIFY(!t.isVisible());
+    for (int i = 0; i < HiscorePlaces; ++i) {
+        QCOMPARE(textColour(t.txtName[i]), Grey);
+        QCOMPARE(textColour(t.txtPoint[i]), Grey);
+    }
+    QCOMPARE(state().HiscoreNames, names);
+    QCOMPARE(state().HiscorePoints, points);
+    compareRecords(names, points);
+    QCOMPARE(state().Score, 0);
+    QVERIFY(game().isEnabled());
+    QVERIFY(game().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&game()));
+
+    // The next showing starts grey, with what Exit kept.
+    openFromMenu();
+    compareBoxes(names, points);
+    for (int i = 0; i < HiscorePlaces; ++i) {
+        QCOMPARE(textColour(t.txtName[i]), Grey);
+        QCOMPARE(textColour(t.txtPoint[i]), Grey);
+    }
+}
+
+// Opened from the menu, the table shows the shared table and Exit writes the same texts back.
+void TestFrmHiscore::openedFromTheMenuExitRewritesTheSameTable()
+{
+    setTable(StartNames, StartPoints);
+    state().Score = 7;
+    QCOMPARE(readFile(m_test->hiscorePath()).size(), 256); // only the maker's tag so far
+    openFromMenu();
+    compareBoxes(StartNames, StartPoints);
+    QVERIFY(game().isEnabled());
+
+    table().cmdExit->click();
+    compareRecords(StartNames, StartPoints);
+    QCOMPARE(state().HiscoreNames, StartNames);
+    QCOMPARE(state().HiscorePoints, StartPoints);
+    QCOMPARE(state().Score, 0);
+    QVERIFY(!table().isVisible());
+    QVERIFY(game().isEnabled());
+    QVERIFY(game().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&game()));
+    QVERIFY(m_test->messages.texts().isEmpty());
+}
+
+void TestFrmHiscore::everyWayOutSavesAndGivesBackTheGame_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << u"button"_qs;
+    QTest::newRow("Alt+X") << u"alt"_qs;
+    QTest::newRow("Space on the focused Exit") << u"space"_qs;
+    QTest::newRow("close through the frame") << u"frame"_qs;
+}
+
+// However the table is left after a game, the new entry is saved and the game window comes back
+// enabled; leaving by the frame is no way to lose the entry or to lock the game window.
+void TestFrmHiscore::everyWayOutSavesAndGivesBackTheGame()
+{
+    QFETCH(QString, how);
+    setTable(StartNames, StartPoints);
+    openWithPendingScore(2, 45, u"Zoe"_qs);
+    frmHiscore &t = table();
+    if (how == u"button")
+        QTest::mouseClick(t.cmdExit, Qt::LeftButton);
+    else if (how == u"alt")
+        QTest::keyClick(&t, Qt::Key_X, Qt::AltModifier); // an access key clicks after a moment
+    else if (how == u"space")
+        QTest::keyClick(t.cmdExit, Qt::Key_Space);
+    else
+        t.close();
+    QTRY_VERIFY(!t.isVisible());
+    const Column names = column({"A", "Zoe", "B", "C", "D", "E", "F", "G", "H", "I"});
+    const Column points = column({"50", "45", "40", "30", "20", "10", "8", "6", "4", "2"});
+    compareRecords(names, points);
+    QCOMPARE(state().HiscoreNames, names);
+    QCOMPARE(state().Score, 0);
+    QVERIFY(game().isEnabled());
+    QVERIFY(game().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&game()));
+    QCOMPARE(m_test->endCalls, 0);
+}
+
+// A save that fails says so once, and Exit still gives the game window back; the entry is kept
+// in the shared table, so a later Exit, once the cause is gone, saves it.
+void TestFrmHiscore::failedSaveStillGivesBackTheGame()
+{
+    setTable(StartNames, StartPoints);
+    const QString path = m_test->hiscorePath();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir(m_test->dir()).mkdir(u"Hiscore.dat"_qs));
+
+    openWithPendingScore(1, 99, u"Max"_qs);
+    table().cmdExit->click();
+    QCOMPARE(m_test->messages.texts().size(), 1);
+    QVERIFY2(m_test->messages.texts().first().contains(u"Hiscore.dat"_qs),
+             qPrintable(m_test->messages.texts().first()));
+    QVERIFY(!table().isVisible());
+    QVERIFY(game().isEnabled());
+    QVERIFY(game().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&game()));
+    QCOMPARE(state().Score, 0);
+    QCOMPARE(state().HiscoreNames[0], u"Max"_qs);
+
+    QVERIFY(QDir(m_test->dir()).rmdir(u"Hiscore.dat"_qs));
+    openFromMenu();
+    QCOMPARE(table().txtName[0]->text(), u"Max"_qs);
+    table().cmdExit->click();
+    QCOMPARE(m_test->messages.texts().size(), 1);
+    const QByteArray file = readFile(path);
+    QCOMPARE(file.size(), 22 * 128);
+    QCOMPARE(hiscorefile::readRecord(file, 3), u"Max"_qs);
+    QCOMPARE(hiscorefile::readRecord(file, 13), u"99"_qs);
+    QCOMPARE(hiscorefile::readRecord(file, 4), u"A"_qs);
+    QCOMPARE(hiscorefile::readRecord(file, 22), u"2"_qs);
+}
+
+QTEST_MAIN(TestFrmHiscore)
+#include "tst_frmhiscore.moc"
