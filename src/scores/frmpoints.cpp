@@ -116,6 +116,9 @@ void frmPoints::Form_Activate()
 {
     txtPoint->setText(QStringLiteral("got %1 points").arg(m_state.Score));
     m_state.NewScorePending = True;
+    // The new score has no place until OK ranks it. A table window left open since the game
+    // can be activated before that, and must not insert the score at an earlier game's place.
+    m_state.HiscoreRank = 0;
 }
 
 void frmPoints::cmdOK_Click()

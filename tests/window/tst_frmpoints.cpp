@@ -1,0 +1,425 @@
+// The score entry dialog: its layout and place on the screen, the name check, Enter, the
+// hand-over to the table or back to the game, and closing it through the frame.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "game/frmverorez.h"
+#include "platform/controls.h"
+#include "platform/designfont.h"
+#include "platform/syscolors.h"
+#include "scores/frmhiscore.h"
+#include "scores/frmpoints.h"
+#include "testprogram.h"
+
+namespace {
+
+using Column = std::array<QString, HiscorePlaces>;
+
+const QColor Green(0x00, 0xFF, 0x00);
+const QColor Yellow(0xFF, 0xFF, 0x00);
+const Column Names = {u"A"_qs, u"B"_qs, u"C"_qs, u"D"_qs, u"E"_qs,
+                      u"F"_qs, u"G"_qs, u"H"_qs, u"I"_qs, u"J"_qs};
+const Column Points = {u"50"_qs, u"45"_qs, u"40"_qs, u"35"_qs, u"30"_qs,
+                       u"25"_qs, u"20"_qs, u"15"_qs, u"10"_qs, u"5"_qs};
+
+} // namespace
+
+class TestFrmPoints : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layoutInPixels_data();
+    void layoutInPixels();
+    void controlsAndFocus();
+    void placedOnTheScreen();
+    void nameCheck_data();
+    void nameCheck();
+    void enterPressesOk_data();
+    void enterPressesOk();
+    void nameIsCutAt126Characters();
+    void rankDecidesWhereTheGameGoes_data();
+    void rankDecidesWhereTheGameGoes();
+    void nameIsRememberedForTheNextGame();
+    void frameCloseSkipsTheEntry();
+    void tableLeftOpenInsertsNothingBeforeOk();
+
+private:
+    frmVerorez &game() { return m_test->program.verorezWindow(); }
+    frmPoints &dialog() { return m_test->program.pointsWindow(); }
+    GameState &state() { return m_test->program.state(); }
+    // Plays a game of the given hits to its end, when the dialog comes up.
+    void playGame(int hits);
+    void typeName(const QString &name);
+    std::unique_ptr<TestProgram> m_test;
+};
+
+void TestFrmPoints::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    designfont::registerBundled();
+}
+
+void TestFrmPoints::init()
+{
+    m_test = std::make_unique<TestProgram>();
+    game().showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&game()));
+}
+
+void TestFrmPoints::cleanup()
+{
+    m_test.reset();
+}
+
+void TestFrmPoints::playGame(int hits)
+{
+    game().cmdNew_Click();
+    for (int i = 0; i < hits; ++i) {
+        m_test->random.push({0.5f, 0.5f});
+        game().cmdVerorez_Click();
+    }
+    for (int i = 0; i < 60; ++i)
+        game().tmrTimer_Timer();
+    QVERIFY(!game().isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&dialog()));
+    QCOMPARE(dialog().txtPoint->text(), QStringLiteral("got %1 points").arg(hits));
+}
+
+void TestFrmPoints::typeName(const QString &name)
+{
+    dialog().txtName->setFocus();
+    dialog().txtName->selectAll();
+    QTest::keyClick(dialog().txtName, Qt::Key_Delete);
+    QTest::keyClicks(dialog().txtName, name);
+    QCOMPARE(dialog().txtName->text(), name);
+}
+
+void TestFrmPoints::layoutInPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("txtName") << u"txtName"_qs << QRect(32, 72, 193, 33);
+    QTest::newRow("txtPoint") << u"txtPoint"_qs << QRect(224, 72, 233, 33);
+    QTest::newRow("cmdOK") << u"cmdOK"_qs << QRect(192, 120, 89, 53);
+}
+
+void TestFrmPoints::layoutInPixels()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    auto *w = dialog().client()->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->logicalDpiX(), 96);
+    QCOMPARE(w->geometry(), pixels);
+}
+
+// Captions, colours, fonts, the frame of green lines, and the focus on the name when shown.
+void TestFrmPoints::controlsAndFocus()
+{
+    frmPoints &d = dialog();
+    QCOMPARE(d.windowTitle(), u" Verorez 1.1 ( Points )"_qs);
+    QCOMPARE(d.txtName->text(), u"Your Name"_qs);
+    QCOMPARE(d.txtPoint->text(), u"Got 0 Points"_qs); // until the first activation
+    QVERIFY(!d.txtName->isReadOnly());
+    QVERIFY(d.txtPoint->isReadOnly());
+    QCOMPARE(d.txtName->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(d.txtPoint->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(d.txtPoint->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(d.client()->palette().color(QPalette::Window), syscolor::color(syscolor::ButtonText));
+    const QFont adlib = designfont::font(u"AdLib BT"_qs, 20.25);
+    for (QLineEdit *t : {d.txtName, d.txtPoint}) {
+        QCOMPARE(t->palette().color(QPalette::Inactive, QPalette::Base),
+                 syscolor::color(syscolor::WindowText));
+        QCOMPARE(t->palette().color(QPalette::Active, QPalette::Text), Green);
+        QCOMPARE(t->palette().color(QPalette::Inactive, QPalette::Text), Green);
+        QCOMPARE(t->font().family(), adlib.family());
+        QCOMPARE(t->font().pointSizeF(), 20.25);
+    }
+    QCOMPARE(d.cmdOK->text(), u"OK"_qs);
+    QVERIFY(d.cmdOK->isDefault());
+    QCOMPARE(d.cmdOK->palette().color(QPalette::Button), Green);
+    QCOMPARE(d.cmdOK->font().family(), adlib.family());
+    QCOMPARE(d.cmdOK->font().pointSizeF(), 36.0);
+    QVERIFY(d.cmdOK->font().bold());
+    const QList<QPair<LineControl *, QLine>> lines = {{d.Line1, QLine(8, 8, 464, 8)},
+                                                      {d.Line2, QLine(8, 184, 464, 184)},
+                                                      {d.Line3, QLine(8, 8, 8, 184)},
+                                                      {d.Line4, QLine(464, 8, 464, 184)}};
+    for (const auto &[line, pixels] : lines) {
+        QCOMPARE(line->lineInPixels(), pixels);
+        QCOMPARE(line->colour(), Green);
+    }
+
+    playGame(0);
+    QCOMPARE(QApplication::focusWidget(), d.txtName);
+    // The points box is no tab stop: Tab goes from the name straight to OK.
+    QTest::keyClick(d.txtName, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.cmdOK);
+    QTest::keyClick(d.cmdOK, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d.txtName);
+}
+
+// The program puts the dialog's client area at a fixed place on the screen, restored.
+void TestFrmPoints::placedOnTheScreen()
+{
+    playGame(0);
+    frmPoints &d = dialog();
+    const QPoint screenOrigin = d.screen()->geometry().topLeft();
+    QCOMPARE(d.geometry(), QRect(screenOrigin + QPoint(166, 225), QSize(472, 188)));
+    QCOMPARE(d.windowState(), Qt::WindowNoState);
+    QVERIFY(!d.isModal());
+}
+
+void TestFrmPoints::nameCheck_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the prompt itself") << u"Your Name"_qs << false;
+    QTest::newRow("lower case") << u"your name"_qs << true;
+    QTest::newRow("trailing blank") << u"Your Name "_qs << true;
+    QTest::newRow("leading blank") << u" Your Name"_qs << true;
+    QTest::newRow("empty") << QString() << true;
+}
+
+// Only the untouched prompt is refused; then the dialog stays and nothing changes.
+void TestFrmPoints::nameCheck()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    state().PlayerName = u"Earlier"_qs;
+    state().HiscoreRank = 7;
+    playGame(3);
+    typeName(name);
+    const qint16 rankBefore = state().HiscoreRank;
+    QTest::mouseClick(dialog().cmdOK, Qt::LeftButton);
+    if (accepted) {
+        QVERIFY(m_test->messages.texts().isEmpty());
+        QCOMPARE(state().PlayerName, name);
+        QVERIFY(!dialog().isVisible());
+        QCOMPARE(state().HiscoreRank, 1); // a fresh table takes any score at the top
+    } else {
+        QCOMPARE(m_test->messages.texts(), QStringList{u"Don't you want to change your name"_qs});
+        QCOMPARE(state().PlayerName, u"Earlier"_qs);
+        QCOMPARE(state().HiscoreRank, rankBefore);
+        QVERIFY(dialog().isVisible());
+        QVERIFY(!game().isEnabled());
+        QVERIFY(!m_test->program.hasHiscoreWindow());
+        QCOMPARE(dialog().txtName->text(), name);
+    }
+}
+
+void TestFrmPoints::enterPressesOk_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Return in the name") << u"txtName"_qs << int(Qt::Key_Return) << 1;
+    QTest::newRow("keypad Enter in the name") << u"txtName"_qs << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Return on the dialog") << u"frmPoints"_qs << int(Qt::Key_Return) << 1;
+    QTest::newRow("Return on OK") << u"cmdOK"_qs << int(Qt::Key_Return) << 1;
+    QTest::newRow("Return in the points") << u"txtPoint"_qs << int(Qt::Key_Return) << 1;
+    QTest::newRow("Escape does nothing") << u"txtName"_qs << int(Qt::Key_Escape) << 0;
+}
+
+// OK is the default button: Enter presses it once, wherever the focus is in the dialog.
+void TestFrmPoints::enterPressesOk()
+{
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(int, clicks);
+    playGame(2);
+    typeName(u"Bob"_qs);
+    frmPoints &d = dialog();
+    QWidget *w = target == d.objectName() ? static_cast<QWidget *>(&d)
+                                          : d.client()->findChild<QWidget *>(target);
+    QVERIFY(w);
+    if (w != &d)
+        w->setFocus();
+    QSignalSpy pressed(d.cmdOK, &QPushButton::clicked);
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(w, Qt::Key(key), modifiers);
+    QCOMPARE(pressed.size(), clicks);
+    QCOMPARE(d.isVisible(), clicks == 0);
+    QCOMPARE(state().PlayerName, clicks ? u"Bob"_qs : QString());
+    QVERIFY(m_test->messages.texts().isEmpty());
+
+    // Enter on the prompt is refused like a click on OK.
+    if (clicks == 0) {
+        typeName(u"Your Name"_qs);
+        QTest::keyClick(d.txtName, Qt::Key_Return);
+        QCOMPARE(m_test->messages.texts(), QStringList{u"Don't you want to change your name"_qs});
+        QVERIFY(d.isVisible());
+    }
+}
+
+// A name fits a record of the high-score file: the box takes 126 characters and no more.
+void TestFrmPoints::nameIsCutAt126Characters()
+{
+    playGame(1);
+    QCOMPARE(dialog().txtName->maxLength(), 126);
+    dialog().txtName->selectAll();
+    QTest::keyClicks(dialog().txtName, QString(130, u'w'));
+    QCOMPARE(dialog().txtName->text(), QString(126, u'w'));
+    dialog().cmdOK->click();
+    QCOMPARE(state().PlayerName, QString(126, u'w'));
+}
+
+void TestFrmPoints::rankDecidesWhereTheGameGoes_data()
+{
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("rank");
+    QTest::newRow("below the last place") << 4 << 0;
+    QTest::newRow("equal to the last place") << 5 << 10;
+    QTest::newRow("equal to the fifth place") << 30 << 5;
+    QTest::newRow("above the top") << 51 << 1;
+}
+
+// A score that enters the table opens it, with the game window still disabled until the table's
+// Exit; one that does not gives the game window back at once and opens nothing.
+void TestFrmPoints::rankDecidesWhereTheGameGoes()
+{
+    QFETCH(int, hits);
+    QFETCH(int, rank);
+    state().HiscoreNames = Names;
+    state().HiscorePoints = Points;
+    state().HiscoreRank = 3; // left from an earlier game
+    playGame(hits);
+    QCOMPARE(state().NewScorePending, True);
+    typeName(u"Eve"_qs);
+    dialog().cmdOK->click();
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(state().HiscoreRank, rank);
+    QCOMPARE(state().PlayerName, u"Eve"_qs);
+
+    if (rank == 0) {
+        QVERIFY(game().isEnabled());
+        QVERIFY(game().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&game()));
+        QVERIFY(!m_test->program.hasHiscoreWindow());
+        // Still pending until the table's next showing, which inserts nothing.
+        QCOMPARE(state().NewScorePending, True);
+        game().mnuOptionsHigh->trigger();
+        frmHiscore &table = m_test->program.hiscoreWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        QCOMPARE(state().NewScorePending, False);
+        for (int i = 0; i < HiscorePlaces; ++i) {
+            QCOMPARE(table.txtName[i]->text(), Names[i]);
+            QCOMPARE(table.txtPoint[i]->text(), Points[i]);
+        }
+        return;
+    }
+    QVERIFY(m_test->program.hasHiscoreWindow());
+    frmHiscore &table = m_test->program.hiscoreWindow();
+    QVERIFY(table.isVisible());
+    QVERIFY(!game().isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QCOMPARE(table.txtName[rank - 1]->text(), u"Eve"_qs);
+    QCOMPARE(table.txtPoint[rank - 1]->text(), QString::number(hits));
+    QCOMPARE(table.txtName[rank - 1]->palette().color(QPalette::Text), Yellow);
+    QVERIFY(!game().isEnabled());
+    table.cmdExit_Click();
+    QVERIFY(game().isEnabled());
+    QCOMPARE(state().HiscoreNames[rank - 1], u"Eve"_qs);
+}
+
+// The dialog keeps the last name typed; the points are the new game's.
+void TestFrmPoints::nameIsRememberedForTheNextGame()
+{
+    playGame(3);
+    typeName(u"Ann"_qs);
+    QTest::keyClick(dialog().txtName, Qt::Key_Return);
+    frmHiscore &table = m_test->program.hiscoreWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.cmdExit_Click();
+    QVERIFY(QTest::qWaitForWindowActive(&game()));
+
+    playGame(2);
+    QCOMPARE(dialog().txtName->text(), u"Ann"_qs);
+    QCOMPARE(dialog().txtPoint->text(), u"got 2 points"_qs);
+    QCOMPARE(QApplication::focusWidget(), dialog().txtName);
+    QTest::keyClick(dialog().txtName, Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QCOMPARE(table.txtName[1]->text(), u"Ann"_qs);
+    QCOMPARE(table.txtPoint[1]->text(), u"2"_qs);
+}
+
+// Closing the dialog through its frame skips the entry and gives the game window back.
+void TestFrmPoints::frameCloseSkipsTheEntry()
+{
+    state().HiscoreNames = Names;
+    state().HiscorePoints = Points;
+    state().HiscoreRank = 4; // left from an earlier game
+    state().PlayerName = u"Earlier"_qs;
+    playGame(60);
+    typeName(u"Never"_qs);
+    dialog().close();
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(state().HiscoreRank, 0);
+    QCOMPARE(state().PlayerName, u"Earlier"_qs);
+    QVERIFY(game().isEnabled());
+    QVERIFY(game().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&game()));
+    QVERIFY(!m_test->program.hasHiscoreWindow());
+    QVERIFY(m_test->messages.texts().isEmpty());
+
+    game().mnuOptionsHigh->trigger();
+    frmHiscore &table = m_test->program.hiscoreWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QCOMPARE(state().NewScorePending, False);
+    QCOMPARE(table.txtName[0]->text(), u"A"_qs);
+    QCOMPARE(table.txtPoint[0]->text(), u"50"_qs);
+    QCOMPARE(state().HiscoreNames, Names);
+}
+
+// A table opened during the game and left open can be activated while the dialog waits for a
+// name. The new score has no place yet: that activation must not insert it at an earlier game's
+// place under an earlier game's name; OK then inserts it where it belongs.
+void TestFrmPoints::tableLeftOpenInsertsNothingBeforeOk()
+{
+    state().HiscoreNames = Names;
+    state().HiscorePoints = Points;
+    state().HiscoreRank = 1; // left from an earlier game
+    state().PlayerName = u"Earlier"_qs;
+    game().mnuOptionsHigh->trigger();
+    frmHiscore &table = m_test->program.hiscoreWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    game().cmdNew_Click();
+    for (int i = 0; i < 32; ++i) {
+        m_test->random.push({0.5f, 0.5f});
+        game().cmdVerorez_Click();
+    }
+    for (int i = 0; i < 60; ++i)
+        game().tmrTimer_Timer();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog()));
+    QCOMPARE(dialog().txtPoint->text(), u"got 32 points"_qs);
+
+    table.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    for (int i = 0; i < HiscorePlaces; ++i) {
+        QCOMPARE(table.txtName[i]->text(), Names[i]);
+        QCOMPARE(table.txtPoint[i]->text(), Points[i]);
+    }
+
+    dialog().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog()));
+    typeName(u"Now"_qs);
+    dialog().cmdOK->click();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QCOMPARE(state().HiscoreRank, 5);
+    QCOMPARE(table.txtName[4]->text(), u"Now"_qs);
+    QCOMPARE(table.txtPoint[4]->text(), u"32"_qs);
+    QCOMPARE(table.txtName[5]->text(), u"E"_qs);
+    QCOMPARE(table.txtName[0]->text(), u"A"_qs);
+}
+
+QTEST_MAIN(TestFrmPoints)
+#include "tst_frmpoints.moc"
