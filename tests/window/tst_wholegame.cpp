@@ -1,0 +1,170 @@
+// One whole game as a player meets it: New, hits, the countdown to its end, the score dialog,
+// the table with the new row in yellow, Exit, the bytes on disk, and the next game.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "game/frmverorez.h"
+#include "platform/controls.h"
+#include "platform/designfont.h"
+#include "scores/frmhiscore.h"
+#include "scores/frmpoints.h"
+#include "testprogram.h"
+
+namespace {
+
+constexpr int Record = 128;
+
+// A record as the file holds it: 16-bit little-endian length, the bytes, zero filler.
+QByteArray record(const QByteArray &text)
+{
+    QByteArray r(Record, '\0');
+    r[0] = static_cast<char>(text.size() & 0xFF);
+    r[1] = static_cast<char>(text.size() >> 8);
+    r.replace(2, text.size(), text);
+    return r;
+}
+
+// The raw bytes of record n (from 1), or a note of what is wrong with its frame.
+QByteArray recordText(const QByteArray &file, int n)
+{
+    const QByteArray r = file.mid((n - 1) * Record, Record);
+    if (r.size() != Record)
+        return "<past the end>";
+    const int length = static_cast<unsigned char>(r[0]) | static_cast<unsigned char>(r[1]) << 8;
+    if (length > Record - 2)
+        return "<length " + QByteArray::number(length) + ">";
+    if (r.mid(2 + length).count('\0') != Record - 2 - length)
+        return "<filler not zero>";
+    return r.mid(2, length);
+}
+
+} // namespace
+
+class TestWholeGame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fromNewToTheSavedFileAndTheNextGame();
+};
+
+void TestWholeGame::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    designfont::registerBundled();
+}
+
+void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
+{
+    TestProgram test;
+    // A table from earlier runs: three places taken, the rest empty, another program's tag.
+    {
+        QByteArray file = record({}) + record("Someone else");
+        for (const char *name : {"Ada", "Bo", "Cy"})
+            file += record(name);
+        file += QByteArray(7 * Record, '\0');
+        for (const char *points : {"20", "10", "5"})
+            file += record(points);
+        file += QByteArray(7 * Record, '\0');
+        QFile f(test.hiscorePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(file), qint64(22 * Record));
+    }
+    frmVerorez &game = test.program.verorezWindow();
+    game.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+
+    // New, seven hits, and the countdown to 0.
+    QTest::mouseClick(game.cmdNew, Qt::LeftButton);
+    for (int i = 0; i < 7; ++i) {
+        test.random.push({0.1f * float(i + 1), 0.5f});
+        QTest::mouseClick(game.cmdVerorez, Qt::LeftButton);
+    }
+    QCOMPARE(game.txtCounter->text(), u"7"_qs);
+    for (int i = 0; i < 59; ++i)
+        game.tmrTimer_Timer();
+    QVERIFY(!test.program.hasPointsWindow());
+    game.tmrTimer_Timer();
+    QCOMPARE(game.txtTimer->text(), u"0"_qs);
+    QVERIFY(!game.isEnabled());
+
+    // The dialog: the hits, the prompt refused, a real name taken.
+    frmPoints &points = test.program.pointsWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&points));
+    QCOMPARE(points.txtPoint->text(), u"got 7 points"_qs);
+    QCOMPARE(points.txtName->text(), u"Your Name"_qs);
+    QCOMPARE(QApplication::focusWidget(), points.txtName);
+    QTest::keyClick(points.txtName, Qt::Key_Return);
+    QCOMPARE(test.messages.texts(), QStringList{u"Don't you want to change your name"_qs});
+    QVERIFY(points.isVisible());
+    points.txtName->selectAll();
+    QTest::keyClicks(points.txtName, u"Zo"_qs);
+    // keyClicks types ASCII only.
+    QTest::sendKeyEvent(QTest::Click, points.txtName, Qt::Key_Ediaeresis, u"\u00EB"_qs,
+                        Qt::NoModifier);
+    QTest::mouseClick(points.cmdOK, Qt::LeftButton);
+    QVERIFY(!points.isVisible());
+    QVERIFY(!game.isEnabled());
+
+    // The table: the new score at place 3 in yellow, nothing saved yet.
+    frmHiscore &table = test.program.hiscoreWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    const QStringList names = {u"Ada"_qs,   u"Bo"_qs,    u"Zo\u00EB"_qs, u"Cy"_qs,    u"Name4"_qs,
+                               u"Name5"_qs, u"Name6"_qs, u"Name7"_qs,    u"Name8"_qs, u"Name9"_qs};
+    const QStringList scores = {u"20"_qs, u"10"_qs, u"7"_qs, u"5"_qs, u"0"_qs,
+                                u"0"_qs,  u"0"_qs,  u"0"_qs, u"0"_qs, u"0"_qs};
+    for (int i = 0; i < HiscorePlaces; ++i) {
+        QCOMPARE(table.txtName[i]->text(), names[i]);
+        QCOMPARE(table.txtPoint[i]->text(), scores[i]);
+        const QColor colour = i == 2 ? QColor(0xFF, 0xFF, 0x00) : QColor(0x40, 0x40, 0x40);
+        QCOMPARE(table.txtName[i]->palette().color(QPalette::Text), colour);
+        QCOMPARE(table.txtPoint[i]->palette().color(QPalette::Text), colour);
+    }
+    QCOMPARE(QApplication::focusWidget(), table.cmdExit);
+    QFile f(test.hiscorePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(recordText(f.readAll(), 5), QByteArray("Cy")); // stamped at load, table untouched
+    f.close();
+
+    // Exit: saved, the game window back, its counter as it was.
+    QTest::mouseClick(table.cmdExit, Qt::LeftButton);
+    QVERIFY(!table.isVisible());
+    QVERIFY(game.isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    QCOMPARE(test.program.state().Score, 0);
+    QCOMPARE(game.txtCounter->text(), u"7"_qs);
+
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QCOMPARE(bytes.size(), 2816);
+    QCOMPARE(recordText(bytes, 1), QByteArray());
+    QCOMPARE(recordText(bytes, 2), QByteArray("Rurodadivedo"));
+    for (int p = 1; p <= HiscorePlaces; ++p) {
+        const QByteArray name = p == 3 ? QByteArray("Zo\xEB") : names[p - 1].toLatin1();
+        QCOMPARE(recordText(bytes, p + 2), name);
+        QCOMPARE(recordText(bytes, p + 12), scores[p - 1].toLatin1());
+    }
+
+    // The next game: the dialog remembers the name and reports the new hits.
+    QTest::mouseClick(game.cmdNew, Qt::LeftButton);
+    QCOMPARE(game.txtTimer->text(), u"60"_qs);
+    for (int i = 0; i < 2; ++i) {
+        test.random.push({0.5f, 0.5f});
+        game.cmdVerorez_Click();
+    }
+    for (int i = 0; i < 60; ++i)
+        game.tmrTimer_Timer();
+    QVERIFY(QTest::qWaitForWindowActive(&points));
+    QCOMPARE(points.txtName->text(), u"Zo\u00EB"_qs);
+    QCOMPARE(points.txtPoint->text(), u"got 2 points"_qs);
+    QVERIFY(!game.isEnabled());
+    QCOMPARE(test.random.left(), std::size_t(0));
+}
+
+QTEST_MAIN(TestWholeGame)
+#include "tst_wholegame.moc"
