@@ -83,11 +83,6 @@ void frmHiscore::setTextColour(QLineEdit *box, const QColor &colour)
 
 void frmHiscore::Form_Activate()
 {
-    // The player can step over to the disabled game window and back before Exit. The boxes
-    // then hold the only copy of the new entry: reloading them from the shared table would
-    // lose it, and leave the yellow on whatever row moved into its place.
-    if (m_entryAwaitingExit)
-        return;
     for (int i = 0; i < HiscorePlaces; ++i)
         txtName[i]->setText(m_state.HiscoreNames[i]);
     for (int i = 0; i < HiscorePlaces; ++i)
@@ -109,7 +104,6 @@ void frmHiscore::Form_Activate()
             txtName[i]->setText(names[i]);
         setTextColour(txtPoint[r - 1], NewEntryText);
         setTextColour(txtName[r - 1], NewEntryText);
-        m_entryAwaitingExit = true;
     }
     m_state.NewScorePending = False;
 }
@@ -124,7 +118,6 @@ void frmHiscore::cmdExit_Click()
         m_state.HiscoreNames[i] = txtName[i]->text();
     for (int i = 0; i < HiscorePlaces; ++i)
         m_state.HiscorePoints[i] = txtPoint[i]->text();
-    m_entryAwaitingExit = false;
     // A failed save has told the player why; the rest of Exit still runs, so the game window
     // comes back, and the next Exit tries again.
     SaveHiscoreTable(m_state, m_messages);

@@ -35,6 +35,4 @@ private:
     GameState &m_state;
     MessageBox &m_messages;
     ScoreWindows &m_windows;
-    // A new entry is on show that only Exit puts into the shared table.
-    bool m_entryAwaitingExit = false;
 };
