@@ -121,6 +121,13 @@ void frmHiscore::cmdExit_Click()
     // A failed save has told the player why; the rest of Exit still runs, so the game window
     // comes back, and the next Exit tries again.
     SaveHiscoreTable(m_state, m_messages);
+    // A table left open since before the end of a game can be left while the score dialog
+    // still waits for a name: the dialog's score and the disabled game window are its to give
+    // back, or the game just played would be lost to a new one.
+    if (m_windows.scoreEntryOpen()) {
+        hide();
+        return;
+    }
     m_state.Score = 0;
     Form &game = m_windows.gameWindow();
     game.setEnabled(true);

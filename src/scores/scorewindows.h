@@ -12,4 +12,6 @@ public:
     virtual Form &gameWindow() = 0;
     // The high-score table window, created on first use.
     virtual frmHiscore &hiscoreWindow() = 0;
+    // Whether the score entry dialog is up, waiting for the player's name.
+    virtual bool scoreEntryOpen() const = 0;
 };

@@ -56,6 +56,11 @@ Form &Program::gameWindow()
     return verorezWindow();
 }
 
+bool Program::scoreEntryOpen() const
+{
+    return m_points && m_points->isVisible();
+}
+
 void Program::endProgram()
 {
     if (m_platform.endProgram)

@@ -42,6 +42,7 @@ public:
     frmPoints &pointsWindow() override;
     frmHiscore &hiscoreWindow() override;
     Form &gameWindow() override;
+    bool scoreEntryOpen() const override;
     void endProgram() override;
 
     // Whether a window has been created yet (for the checks of first use).

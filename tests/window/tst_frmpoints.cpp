@@ -51,6 +51,7 @@ private slots:
     void nameIsRememberedForTheNextGame();
     void frameCloseSkipsTheEntry();
     void tableLeftOpenInsertsNothingBeforeOk();
+    void tableLeftOpenExitKeepsTheScoreEntry();
 
 private:
     frmVerorez &game() { return m_test->program.verorezWindow(); }
@@ -419,6 +420,35 @@ void TestFrmPoints::tableLeftOpenInsertsNothingBeforeOk()
     QCOMPARE(table.txtPoint[4]->text(), u"32"_qs);
     QCOMPARE(table.txtName[5]->text(), u"E"_qs);
     QCOMPARE(table.txtName[0]->text(), u"A"_qs);
+}
+
+// Leaving a table that was open since before the end of the game, while the dialog waits for a
+// name, neither gives the game window back nor loses the game's score.
+void TestFrmPoints::tableLeftOpenExitKeepsTheScoreEntry()
+{
+    game().mnuOptionsHigh->trigger();
+    frmHiscore &table = m_test->program.hiscoreWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    playGame(3);
+    table.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.cmdExit_Click();
+    QVERIFY(table.isHidden());
+    QVERIFY(!game().isEnabled());
+    QCOMPARE(state().Score, 3);
+    QVERIFY(dialog().isVisible());
+
+    dialog().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog()));
+    QCOMPARE(dialog().txtPoint->text(), u"got 3 points"_qs);
+    typeName(u"Kept"_qs);
+    dialog().cmdOK->click();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QCOMPARE(table.txtName[0]->text(), u"Kept"_qs);
+    QCOMPARE(table.txtPoint[0]->text(), u"3"_qs);
+    table.cmdExit_Click();
+    QVERIFY(game().isEnabled());
+    QCOMPARE(state().Score, 0);
 }
 
 QTEST_MAIN(TestFrmPoints)
