@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verorez"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
-    QApplication::setDesktopFileName(QStringLiteral("verorez"));
+    QApplication::setDesktopFileName(QStringLiteral("org.verorez.verorez"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/verorez.ico")));
     // Windows are hidden, never closed; the program ends only through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -18,22 +18,26 @@ namespace {
 constexpr int LongestCueMs = 10000;
 } // namespace
 
-QString soundCuePath(const QString &fileName)
+QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir)
 {
-    const QString besideExe = QCoreApplication::applicationDirPath() + QDir::separator() + fileName;
+    const QString besideExe = exeDir + QDir::separator() + fileName;
     if (QFileInfo::exists(besideExe))
         return besideExe;
     // An installed program finds its cues in its data directory, relative to the executable
     // so that an installation can be moved as a whole.
-    const QString dataDir = QStringLiteral(VEROREZ_DATADIR);
     if (!dataDir.isEmpty()) {
         const QString installed =
-            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(dataDir) +
-            QDir::separator() + fileName;
+            QDir::cleanPath(QDir(exeDir).absoluteFilePath(dataDir)) + QDir::separator() + fileName;
         if (QFileInfo::exists(installed))
-            return QDir::cleanPath(installed);
+            return installed;
     }
     return besideExe;
+}
+
+QString soundCuePath(const QString &fileName)
+{
+    return soundCuePath(fileName, QCoreApplication::applicationDirPath(),
+                        QStringLiteral(VEROREZ_DATADIR));
 }
 
 QtSoundCue::QtSoundCue(QObject *parent) : QObject(parent) {}

@@ -20,6 +20,8 @@ public:
 // Where a cue's file is looked for: the executable's directory first, then the installed data
 // directory. Returns the first path that exists, or the one beside the executable.
 QString soundCuePath(const QString &fileName);
+// The same for a given executable directory and data directory (relative to the executable's).
+QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir);
 
 // Plays cues through Qt Multimedia. Like the classic asynchronous play call, a new cue cuts off
 // the one still playing, and a file that cannot be found sounds the system's default beep.

@@ -1,12 +1,16 @@
 // The platform layer's pure pieces: numbers as text, key codes, activation, colours, twips,
 // the random source.
+#include <QDir>
+#include <QFile>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QTest>
 #include <limits>
 
 #include "platform/form.h"
 #include "platform/numtext.h"
 #include "platform/randomsource.h"
+#include "platform/soundcue.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
 #include "platform/virtualkey.h"
@@ -30,6 +34,7 @@ private slots:
     void twipsToPixels_data();
     void twipsToPixels();
     void randomSourceIsFixedAndBelowOne();
+    void soundCuesBesideTheProgramThenInstalled();
 };
 
 void TestPlatform::textToNumber_data()
@@ -207,6 +212,27 @@ void TestPlatform::randomSourceIsFixedAndBelowOne()
         varied = varied || x != first;
     }
     QVERIFY(varied);
+}
+
+// A cue beside the executable wins; an installed program finds its cues in its data directory.
+void TestPlatform::soundCuesBesideTheProgramThenInstalled()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(u"bin"_qs));
+    QVERIFY(QDir(root.path()).mkpath(u"share/verorez"_qs));
+    const QString bin = root.filePath(u"bin"_qs);
+    const QString data = u"../share/verorez"_qs;
+    auto touch = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly);
+    };
+    // Neither: the path beside the executable, which plays the default sound.
+    QCOMPARE(soundCuePath(u"ding2.wav"_qs, bin, data), bin + u"/ding2.wav"_qs);
+    QVERIFY(touch(root.filePath(u"share/verorez/ding2.wav"_qs)));
+    QCOMPARE(soundCuePath(u"ding2.wav"_qs, bin, data),
+             root.filePath(u"share/verorez/ding2.wav"_qs));
+    QVERIFY(touch(bin + u"/ding2.wav"_qs));
+    QCOMPARE(soundCuePath(u"ding2.wav"_qs, bin, data), bin + u"/ding2.wav"_qs);
 }
 
 QTEST_APPLESS_MAIN(TestPlatform)
