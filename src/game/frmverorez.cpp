@@ -114,6 +114,7 @@ void frmVerorez::createControls()
         auto *b = named(new QPushButton(caption, c), name);
         b->setFont(designfont::font(QStringLiteral("Comic Sans MS"), points, true));
         b->setAutoDefault(false);
+        clickAtOnceOnAccessKey(b);
         twips::place(b, 9840, top, 1695, 975);
         return b;
     };

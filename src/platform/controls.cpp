@@ -1,13 +1,43 @@
 // The line and the twips-placed button.
 #include "platform/controls.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <algorithm>
 
 #include "platform/syscolors.h"
 #include "platform/twips.h"
 #include "platform/virtualkey.h"
+
+namespace {
+
+class AccessKeyClicker : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto *button = static_cast<QAbstractButton *>(watched);
+        if (static_cast<QShortcutEvent *>(event)->isAmbiguous() || !button->isEnabled())
+            return false; // Qt's own handling: ambiguous keys cycle the focus
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void clickAtOnceOnAccessKey(QAbstractButton *button)
+{
+    button->installEventFilter(new AccessKeyClicker(button));
+}
 
 LineControl::LineControl(QWidget *parent, const QString &name) : QWidget(parent)
 {

@@ -6,6 +6,13 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QAbstractButton;
+
+// Makes a button's access key (the letter after '&' in its caption, with Alt) click it at once,
+// as a mouse click does. Qt plays a 100 ms press animation first, which would make Alt+N start
+// a game a tenth of a second late.
+void clickAtOnceOnAccessKey(QAbstractButton *button);
+
 // A straight line between two points in twips, a given number of pixels wide. Its colour is
 // either fixed or a system colour, so that it follows the desktop's scheme.
 class LineControl : public QWidget

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/controls.h"
 #include "platform/designfont.h"
 #include "platform/numtext.h"
 #include "platform/twips.h"
@@ -63,6 +64,7 @@ frmHiscore::frmHiscore(GameState &state, MessageBox &messages, ScoreWindows &win
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setFont(designfont::font(QStringLiteral("Zurich Blk BT"), 18, false));
     cmdExit->setAutoDefault(false);
+    clickAtOnceOnAccessKey(cmdExit);
     QPalette buttonColours = cmdExit->palette();
     buttonColours.setColor(QPalette::Button, BoxBackground);
     cmdExit->setPalette(buttonColours);

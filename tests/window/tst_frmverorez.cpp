@@ -38,6 +38,7 @@ private slots:
     void keyCheck_data();
     void keyCheck();
     void disabledWindowIgnoresInput();
+    void accessKeysClickAtOnce();
     void tabOrderSurvivesHits();
     void focusComesBackWithTheWindow();
     void exitsEndTheProgram_data();
@@ -388,6 +389,21 @@ void TestFrmVerorez::disabledWindowIgnoresInput()
     QVERIFY(w.isVisible());
 }
 
+// Alt+N, Alt+P and Alt+S act at once, as a click does: a game is timed from the key press.
+void TestFrmVerorez::accessKeysClickAtOnce()
+{
+    frmVerorez &w = window();
+    QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
+    QVERIFY(w.tmrTimer.isActive());
+    QCOMPARE(QApplication::focusWidget(), w.cmdNew);
+    w.tmrTimer_Timer();
+    QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+    QVERIFY(!w.tmrTimer.isActive());
+    QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(w.tmrTimer.isActive());
+    QCOMPARE(w.txtTimer->text(), u"59"_qs);
+}
+
 // Tab cycles Exit, Start, Pause, New after any number of hits.
 void TestFrmVerorez::tabOrderSurvivesHits()
 {
@@ -444,14 +460,14 @@ void TestFrmVerorez::exitsEndTheProgram()
     if (how == u"button")
         QTest::mouseClick(w.cmdExit, Qt::LeftButton);
     else if (how == u"alt")
-        QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier); // an access key clicks after a moment
+        QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
     else if (how == u"menu")
         w.mnuFileExit->trigger();
     else if (how == u"ctrl")
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     else
         w.close();
-    QTRY_COMPARE(m_test->endCalls, 1);
+    QCOMPARE(m_test->endCalls, 1);
     QFile f(m_test->hiscorePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
