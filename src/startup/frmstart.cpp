@@ -191,7 +191,12 @@ void frmStart::handOver()
     imgLogo2->hide();
     imgLogoText->hide();
     m_handedOver = true;
-    m_program.verorezWindow().showForm();
+    // The 8-second tick repeats the hand-over after a click. The game window is on screen by
+    // then, and bringing it to the front again would take the keyboard from whatever the player
+    // is doing (Alt+X meant for the high-score table would end the game unsaved).
+    frmVerorez &game = m_program.verorezWindow();
+    if (!game.isVisible())
+        game.showForm();
     hide();
 }
 

@@ -1,5 +1,6 @@
 // The splash window: which piece each tick reveals, the timeline with and without a click, the
 // hand-over, and closing it early.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
@@ -7,6 +8,7 @@
 
 #include "game/frmverorez.h"
 #include "platform/designfont.h"
+#include "scores/frmhiscore.h"
 #include "startup/frmstart.h"
 #include "testprogram.h"
 
@@ -25,6 +27,7 @@ private slots:
     void timeline();
     void clicksHandOver_data();
     void clicksHandOver();
+    void secondHandOverLeavesTheActiveWindowAlone();
     void closingBeforeTheHandOverEndsTheProgram();
     void realTimers();
 
@@ -213,6 +216,26 @@ void TestFrmStart::clicksHandOver()
     QVERIFY(s.isHidden());
     QVERIFY(m_test->program.verorezWindow().isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&m_test->program.verorezWindow()));
+}
+
+// After a click the 8-second tick hands over again without taking the keyboard from the
+// high-score table the player has opened meanwhile.
+void TestFrmStart::secondHandOverLeavesTheActiveWindowAlone()
+{
+    m_test->program.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash()));
+    splash().Form_Click();
+    frmVerorez &game = m_test->program.verorezWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    game.mnuOptionsHigh->trigger();
+    QWidget *table = &m_test->program.hiscoreWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    splash().tmrhide_Timer();
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), table);
+    QVERIFY(game.isVisible());
+    QVERIFY(splash().isHidden());
+    QVERIFY(!splash().tmrhide.isActive());
 }
 
 // Before the hand-over no other window exists: closing the splash ends the program.
