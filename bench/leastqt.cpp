@@ -1,0 +1,13 @@
+// The least Qt Widgets program: a maximized, captioned window. Verorez's start-up time and
+// memory are judged against it.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Least Qt window"));
+    window.showMaximized();
+    return QApplication::exec();
+}
