@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "platform/designfont.h"
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
 #include "platform/soundcue.h"
@@ -38,7 +37,6 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/verorez.ico")));
     // Windows are hidden, never closed; the program ends only through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
-    designfont::registerBundled();
 
     QtSoundCue sound;
     QtMessageBox messages;

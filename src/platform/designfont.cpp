@@ -63,8 +63,14 @@ QString substituteFamily(const QString &family)
 
 QFont font(const QString &family, double points, bool bold)
 {
+    // Registered on first use: the splash window shows no text, so start-up need not wait.
+    registerBundled();
+    static QHash<QString, bool> installed;
+    auto known = installed.constFind(family);
+    if (known == installed.constEnd())
+        known = installed.insert(family, QFontDatabase::families().contains(family));
     QFont f;
-    if (QFontDatabase::families().contains(family)) {
+    if (known.value()) {
         f.setFamily(family);
         f.setBold(bold);
     } else {

@@ -6,7 +6,7 @@
 
 namespace designfont {
 
-// Makes the bundled substitute fonts known to Qt; call once after the application exists.
+// Makes the bundled substitute fonts known to Qt; font() does it on first use.
 void registerBundled();
 
 // The named font where it is installed, otherwise its bundled substitute; fractional point
