@@ -34,7 +34,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Verorez"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
     QApplication::setDesktopFileName(QStringLiteral("org.verorez.verorez"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/verorez.ico")));
+    // From a pixmap: a QIcon made from a file name looks for icon engine plugins first.
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/verorez.ico"))));
     // Windows are hidden, never closed; the program ends only through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -42,7 +42,7 @@ frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_progra
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral(" Verorez 1.1"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/verorez.ico")));
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/verorez.ico"))));
     // A fixed dialog frame: a title bar with the caption and a close button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -157,6 +157,10 @@ void frmStart::tmrTimer2_Timer()
 {
     // Runs on for the whole program; its later ticks stop a stopped timer and change nothing.
     tmrTimer.stop();
+    // The logo is complete and the splash has nothing left to do until the hand-over: build the
+    // game window's widgets now (its load still waits for its first show), so that the
+    // hand-over at 8 s only has to load and show it.
+    QTimer::singleShot(0, this, [this] { m_program.verorezWindow(); });
 }
 
 void frmStart::tmrhide_Timer()
@@ -198,6 +202,9 @@ void frmStart::handOver()
     if (!game.isVisible())
         game.showForm();
     hide();
+    // Hidden for good: give back the native window and its screen-sized backing store.
+    if (windowHandle())
+        destroy();
 }
 
 void frmStart::frameClose()
