@@ -1,6 +1,5 @@
 // The entry: the application, its fonts and icon, then the splash window, which runs the rest.
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
@@ -34,8 +33,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Verorez"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
     QApplication::setDesktopFileName(QStringLiteral("org.verorez.verorez"));
-    // From a pixmap: a QIcon made from a file name looks for icon engine plugins first.
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/verorez.ico"))));
     // Windows are hidden, never closed; the program ends only through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
 

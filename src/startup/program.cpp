@@ -1,6 +1,11 @@
 // Creates the windows on first use and hands each the shared parts.
 #include "startup/program.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QTimer>
+
 #include "game/frmverorez.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
@@ -19,7 +24,14 @@ Program::~Program()
 
 void Program::start()
 {
-    startWindow().showForm();
+    frmStart &splash = startWindow();
+    splash.showForm();
+    // The icon's format needs an image plugin; the first window need not wait for it.
+    QTimer::singleShot(0, &splash, [&splash] {
+        const QIcon icon(QPixmap(QStringLiteral(":/images/verorez.ico")));
+        QApplication::setWindowIcon(icon);
+        splash.setWindowIcon(icon);
+    });
 }
 
 frmStart &Program::startWindow()

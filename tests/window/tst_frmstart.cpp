@@ -79,6 +79,10 @@ void TestFrmStart::layout()
     QCOMPARE(s.tmrTimer2.interval(), 3500);
     QCOMPARE(s.tmrhide.interval(), 8000);
     QVERIFY(!m_test->program.hasVerorezWindow());
+    // The program's icon, 32 x 32, on the splash and on every later window.
+    QTRY_VERIFY(!s.windowIcon().isNull());
+    QVERIFY(s.windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(QApplication::windowIcon().cacheKey(), s.windowIcon().cacheKey());
 }
 
 void TestFrmStart::tickRules_data()
