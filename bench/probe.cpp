@@ -4,7 +4,8 @@
 // the sound it causes can be compared directly. Prints key=value lines for bench/run.
 //
 //   probe startup --title T [--hold-ms 3500] [--cpu-ms 0] -- PROGRAM ARGS...
-//   probe game [--hits 20] [--gap-ms 200] [--source bench.monitor] -- PROGRAM ARGS...
+//   probe game [--hits 20] [--gap-ms 200] [--source bench.monitor] [--wav FILE]
+//              [--new-by-click] -- PROGRAM ARGS...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -26,6 +27,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -49,12 +51,6 @@ double nowMs()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-void sleepUntil(double t)
-{
-    for (double left = t - nowMs(); left > 0; left = t - nowMs())
-        usleep(static_cast<useconds_t>(left * 1000));
 }
 
 void out(const char *key, double value, int decimals = 1)
@@ -183,10 +179,10 @@ double runMs(pid_t pid)
     return total;
 }
 
-double cpuPercentOver(pid_t pid, double ms)
+template <typename Wait> double cpuPercentOver(pid_t pid, double ms, Wait wait)
 {
     const double c0 = cpuMs(pid), t0 = nowMs();
-    sleepUntil(t0 + ms);
+    wait(t0 + ms);
     const double c1 = cpuMs(pid), t1 = nowMs();
     return 100.0 * (c1 - c0) / (t1 - t0);
 }
@@ -203,7 +199,9 @@ struct Mapping
     Window window;
     std::string name;
     double at;
-    bool mapped; // false: unmapped
+    bool mapped;    // false: unmapped
+    double created; // when its X window was made (NAN if before we looked)
+    long pid;       // the process that says it owns the window, or 0
 };
 
 class X
@@ -218,8 +216,9 @@ public:
         m_root = DefaultRootWindow(m_d);
         m_utf8 = XInternAtom(m_d, "UTF8_STRING", False);
         m_netName = XInternAtom(m_d, "_NET_WM_NAME", False);
+        m_netPid = XInternAtom(m_d, "_NET_WM_PID", False);
+        // New top-level windows are announced here; each is then watched for its own mapping.
         XSelectInput(m_d, m_root, SubstructureNotifyMask);
-        // Windows that exist already are not ours, but watch them too for completeness.
         XSync(m_d, False);
     }
     ~X() { XCloseDisplay(m_d); }
@@ -237,10 +236,22 @@ public:
                     return m_log[i];
                 }
             }
-            m_seen = m_log.size();
             const double left = deadline - nowMs();
             if (left <= 0)
                 return std::nullopt;
+            if (!XPending(m_d)) {
+                pollfd p{ConnectionNumber(m_d), POLLIN, 0};
+                poll(&p, 1, static_cast<int>(std::ceil(std::min(left, 100.0))));
+            }
+            drain();
+        }
+    }
+
+    // Waits, handling X events meanwhile: an event is timed when it is read, so the probe never
+    // sleeps with events waiting.
+    void idleUntil(double deadline)
+    {
+        for (double left = deadline - nowMs(); left > 0; left = deadline - nowMs()) {
             if (!XPending(m_d)) {
                 pollfd p{ConnectionNumber(m_d), POLLIN, 0};
                 poll(&p, 1, static_cast<int>(std::ceil(std::min(left, 100.0))));
@@ -257,16 +268,41 @@ public:
             const double t = nowMs();
             if (e.type == CreateNotify && e.xcreatewindow.parent == m_root) {
                 const Window w = e.xcreatewindow.window;
+                m_created[w] = t;
                 XSelectInput(m_d, w, StructureNotifyMask);
                 XWindowAttributes a{};
                 if (XGetWindowAttributes(m_d, w, &a) && a.map_state == IsViewable)
-                    m_log.push_back({w, nameOf(w), t, true});
+                    m_log.push_back({w, nameOf(w), t, true, t, pidOf(w)});
             } else if (e.type == MapNotify && e.xmap.event == e.xmap.window) {
-                m_log.push_back({e.xmap.window, nameOf(e.xmap.window), t, true});
+                const Window w = e.xmap.window;
+                m_log.push_back({w, nameOf(w), t, true, createdAt(w), pidOf(w)});
             } else if (e.type == UnmapNotify && e.xunmap.event == e.xunmap.window) {
-                m_log.push_back({e.xunmap.window, nameOf(e.xunmap.window), t, false});
+                const Window w = e.xunmap.window;
+                m_log.push_back({w, nameOf(w), t, false, createdAt(w), pidOf(w)});
             }
         }
+    }
+
+    double createdAt(Window w) const
+    {
+        const auto it = m_created.find(w);
+        return it == m_created.end() ? NAN : it->second;
+    }
+
+    long pidOf(Window w)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char *data = nullptr;
+        long pid = 0;
+        if (XGetWindowProperty(m_d, w, m_netPid, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                               &after, &data) == Success &&
+            data && count == 1 && format == 32)
+            pid = *reinterpret_cast<long *>(data); // Xlib hands 32-bit items over as longs
+        if (data)
+            XFree(data);
+        return pid;
     }
 
     std::string nameOf(Window w)
@@ -380,9 +416,10 @@ public:
 private:
     Display *m_d = nullptr;
     Window m_root = None;
-    Atom m_utf8 = None, m_netName = None;
+    Atom m_utf8 = None, m_netName = None, m_netPid = None;
     std::vector<Mapping> m_log;
     size_t m_seen = 0;
+    std::map<Window, double> m_created;
 };
 
 // ---- sound: the null sink's monitor, time-stamped as it arrives -------------------------
@@ -457,6 +494,37 @@ public:
 
     double seconds() const { return static_cast<double>(m_samples.size()) / Rate; }
 
+    // Keeps the recording as a WAV file, for a look at a hit that did not sound.
+    void save(const std::string &path) const
+    {
+        std::ofstream f(path, std::ios::binary);
+        auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char *>(&v), 4); };
+        auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char *>(&v), 2); };
+        const uint32_t bytes = static_cast<uint32_t>(m_samples.size() * 2);
+        f.write("RIFF", 4);
+        u32(36 + bytes);
+        f.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1); // PCM
+        u16(1); // mono
+        u32(Rate);
+        u32(Rate * 2);
+        u16(2);
+        u16(16);
+        f.write("data", 4);
+        u32(bytes);
+        f.write(reinterpret_cast<const char *>(m_samples.data()), bytes);
+    }
+
+    // Where in the recording a moment lies, in seconds: to find a click in the saved file.
+    double secondsAt(double t) const
+    {
+        if (m_marks.empty())
+            return 0;
+        const Mark &first = m_marks.front();
+        return (static_cast<double>(first.count) / Rate) + (t - first.at) / 1000.0;
+    }
+
 private:
     void readLoop()
     {
@@ -516,6 +584,7 @@ struct Options
     std::string title = " Verorez 1.1";
     std::string points = " Verorez 1.1 ( Points )";
     std::string source = "bench.monitor";
+    std::string wav; // where to keep the recording, if anywhere
     double holdMs = 3500;
     double cpuMs = 0;
     int hits = 20;
@@ -524,23 +593,31 @@ struct Options
     char **argv = nullptr;
 };
 
+// Another program on the same display may show a window of the same name.
+bool ours(const Mapping &m, const Child &c)
+{
+    return m.pid == 0 || m.pid == c.pid;
+}
+
 int runStartup(const Options &o)
 {
     X x;
+    auto idle = [&x](double until) { x.idleUntil(until); };
     const Child c = launch(o.argv);
     const auto first = x.waitFor(
-        [&](const Mapping &m) { return m.mapped && m.name == o.title; }, c.started + 30000);
+        [&](const Mapping &m) { return m.mapped && m.name == o.title && ours(m, c); },
+        c.started + 30000);
     if (!first) {
         stop(c.pid);
         die("no window named '" + o.title + "' mapped within 30 s");
     }
     out("startup_ms", first->at - c.started);
     out("startup_cpu_ms", runMs(c.pid));
-    sleepUntil(first->at + o.holdMs);
+    x.idleUntil(first->at + o.holdMs);
     out("hwm_kb", statusKb(c.pid, "VmHWM:"), 0);
     out("rss_kb", statusKb(c.pid, "VmRSS:"), 0);
     if (o.cpuMs > 0)
-        out("idle_cpu_pct", cpuPercentOver(c.pid, o.cpuMs), 2);
+        out("idle_cpu_pct", cpuPercentOver(c.pid, o.cpuMs, idle), 2);
     stop(c.pid);
     return 0;
 }
@@ -617,6 +694,7 @@ double median(std::vector<double> v)
 int runGame(const Options &o)
 {
     X x;
+    auto idle = [&x](double until) { x.idleUntil(until); };
     Recorder rec;
     rec.start(o.source);
     // Let the recorder get going before the program makes its first sound.
@@ -628,7 +706,7 @@ int runGame(const Options &o)
     const Child c = launch(o.argv);
     auto named = [&](const std::string &name, Window not_) {
         return [&, name, not_](const Mapping &m) {
-            return m.mapped && m.name == name && m.window != not_;
+            return m.mapped && m.name == name && m.window != not_ && ours(m, c);
         };
     };
     const auto splash = x.waitFor(named(o.title, None), c.started + 30000);
@@ -638,7 +716,7 @@ int runGame(const Options &o)
         die("no splash window within 30 s");
     }
     out("startup_ms", splash->at - c.started);
-    sleepUntil(splash->at + o.holdMs);
+    x.idleUntil(splash->at + o.holdMs);
     out("splash_hwm_kb", statusKb(c.pid, "VmHWM:"), 0);
 
     const auto game = x.waitFor(named(o.title, splash->window), splash->at + 20000);
@@ -647,12 +725,20 @@ int runGame(const Options &o)
         rec.finish();
         die("no game window within 20 s of the splash");
     }
-    out("handover_ms", game->at - splash->at);
+    // The splash's timers start as it is made, just before its X window: the hand-over is timed
+    // from that window's creation, where it was seen, and also from its mapping and from exec.
+    if (!std::isnan(splash->created))
+        out("handover_ms", game->at - splash->created);
+    else
+        outNA("handover_ms");
+    out("handover_from_map_ms", game->at - splash->at);
     out("handover_from_start_ms", game->at - c.started);
+    out("splash_created_ms", splash->created - c.started);
+    out("game_window_made_ms", game->created - splash->created); // where the hand-over time goes
 
     // Idle: the game window shown, no game.
-    sleepUntil(game->at + 1000);
-    out("idle_cpu_pct", cpuPercentOver(c.pid, 5000), 2);
+    x.idleUntil(game->at + 1000);
+    out("idle_cpu_pct", cpuPercentOver(c.pid, 5000, idle), 2);
 
     int wx = 0, wy = 0, ww = 0, wh = 0;
     x.geometry(game->window, wx, wy, ww, wh);
@@ -697,8 +783,8 @@ int runGame(const Options &o)
     }
 
     // CPU with both timers ticking and nobody playing.
-    sleepUntil(newAt + 500);
-    out("game_cpu_pct", cpuPercentOver(c.pid, 10000), 2);
+    x.idleUntil(newAt + 500);
+    out("game_cpu_pct", cpuPercentOver(c.pid, 10000, idle), 2);
 
     // Hits: find the button, wait for it to wander (so that it stays put for a while), click its
     // centre, and read the score box to see whether the click scored.
@@ -726,7 +812,7 @@ int runGame(const Options &o)
         x.moveTo(wx + (now.left + now.right) / 2, wy + (now.top + now.bottom) / 2);
         const double at = x.click();
         ++clicks;
-        usleep(static_cast<useconds_t>(o.gapMs * 1000));
+        x.idleUntil(nowMs() + o.gapMs);
         if (x.grab(game->window, 0, 0, gw, gh, img) && boxHash(img, top, CounterTop) != before)
             hitTimes.push_back(at);
         else
@@ -763,6 +849,21 @@ int runGame(const Options &o)
         }
     }
     out("recorded_s", rec.seconds());
+    if (!o.wav.empty()) {
+        rec.save(o.wav);
+        // The clicks and the bursts, in seconds into the saved recording.
+        std::string clicksAt, burstsAt;
+        char buf[32];
+        for (double t : hitTimes) {
+            std::snprintf(buf, sizeof buf, "%s%.3f", clicksAt.empty() ? "" : ",", rec.secondsAt(t));
+            clicksAt += buf;
+        }
+        for (double t : on) {
+            std::snprintf(buf, sizeof buf, "%s%.3f", burstsAt.empty() ? "" : ",", rec.secondsAt(t));
+            burstsAt += buf;
+        }
+        std::printf("wav_hits_s=%s\nwav_bursts_s=%s\n", clicksAt.c_str(), burstsAt.c_str());
+    }
     out("sounded", static_cast<double>(latency.size()), 0);
     if (!latency.empty()) {
         out("hit_latency_ms", median(latency));
@@ -774,15 +875,16 @@ int runGame(const Options &o)
     } else {
         outNA("hit_latency_ms");
     }
-    // The splash cues, due 1, 2 and 3 s after the splash window was made (just before it
-    // mapped): the first burst near each.
-    const char *keys[] = {"cue1_ms", "cue2_ms", "cue3_ms"};
+    // The splash cues, due 1, 2 and 3 s after the splash window was made: how late each burst
+    // starts.
+    const double made = std::isnan(splash->created) ? splash->at : splash->created;
+    const char *keys[] = {"cue1_late_ms", "cue2_late_ms", "cue3_late_ms"};
     for (int k = 0; k < 3; ++k) {
-        const double due = splash->at + 1000.0 * (k + 1);
+        const double due = made + 1000.0 * (k + 1);
         auto it = std::find_if(on.begin(), on.end(),
                                [&](double t) { return t > due - 400 && t < due + 600; });
         if (it != on.end())
-            out(keys[k], *it - splash->at);
+            out(keys[k], *it - due);
         else
             outNA(keys[k]);
     }
@@ -819,6 +921,8 @@ Options parse(int argc, char **argv)
             o.gapMs = std::atof(value("--gap-ms").c_str());
         else if (a == "--new-by-click")
             o.newByClick = true;
+        else if (a == "--wav")
+            o.wav = value("--wav");
         else if (a == "--source")
             o.source = value("--source");
         else
