@@ -288,9 +288,9 @@ void frmVerorez::cmdVerorez_Click()
     cmdVerorez->setEnabled(false);
     cmdVerorez->setEnabled(true);
     const float r1 = m_random.next();
-    cmdVerorez->setLeft(verorez::jump(r1, 0).left);
     const float r2 = m_random.next();
-    cmdVerorez->setTop(verorez::jump(0, r2).top);
+    const verorez::Position to = verorez::jump(r1, r2);
+    cmdVerorez->setPosition(to.left, to.top);
     m_sound.play(QStringLiteral("mcitest.wav"));
 }
 
@@ -305,6 +305,5 @@ void frmVerorez::tmrVerorez_Timer()
     const float r1 = m_random.next();
     const float r2 = m_random.next();
     const verorez::Position to = verorez::wander({cmdVerorez->Left(), cmdVerorez->Top()}, r1, r2);
-    cmdVerorez->setLeft(to.left);
-    cmdVerorez->setTop(to.top);
+    cmdVerorez->setPosition(to.left, to.top);
 }

@@ -105,6 +105,13 @@ void TwipsButton::setTop(float top)
     reposition();
 }
 
+void TwipsButton::setPosition(float left, float top)
+{
+    m_left = left;
+    m_top = top;
+    reposition();
+}
+
 void TwipsButton::setTwipsGeometry(float left, float top, int width, int height)
 {
     m_left = left;

@@ -49,6 +49,8 @@ public:
     float Top() const { return m_top; }
     void setLeft(float left);
     void setTop(float top);
+    // Both at once: one move of the widget instead of two.
+    void setPosition(float left, float top);
     void setTwipsGeometry(float left, float top, int width, int height);
 
 signals:

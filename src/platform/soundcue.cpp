@@ -14,8 +14,8 @@
 #endif
 
 namespace {
-// A played effect frees itself when it stops; this bounds the life of one that never reports it.
-constexpr int LongestCueMs = 10000;
+// How long a played effect is kept at most; longer than any of the game's cues.
+constexpr int LongestCueMs = 5000;
 } // namespace
 
 QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir)
@@ -64,23 +64,19 @@ void QtSoundCue::preload(const QStringList &fileNames)
 void QtSoundCue::play(const QString &fileName)
 {
     const QSoundEffect *keeper = cached(fileName);
-    if (m_current)
+    // A new cue cuts off the one before. Qt 6.4 may report an effect as stopped before its
+    // stream has really started, so an effect is only ever freed here or by its timeout, never
+    // when it says it has finished.
+    if (m_current) {
         m_current->stop();
+        m_current->deleteLater();
+    }
     if (!QFileInfo::exists(keeper->source().toLocalFile())) {
         QApplication::beep();
         return;
     }
     auto *effect = new QSoundEffect(this);
     effect->setSource(keeper->source());
-    // Deleting the effect inside its own signal is not safe; deleteLater is.
-    connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-        if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading)
-            effect->deleteLater();
-    });
-    connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-        if (effect->status() == QSoundEffect::Error)
-            effect->deleteLater();
-    });
     QTimer::singleShot(LongestCueMs, effect, &QObject::deleteLater);
     m_current = effect;
     effect->play(); // deferred by Qt until the sample is loaded

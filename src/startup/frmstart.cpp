@@ -42,7 +42,6 @@ frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_progra
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral(" Verorez 1.1"));
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/verorez.ico"))));
     // A fixed dialog frame: a title bar with the caption and a close button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -105,15 +104,20 @@ void frmStart::keepOutOfTaskBar()
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t *c = x11->connection();
-    auto atom = [c](const char *name) {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
+    // Both requests go out before either reply is read: one round trip to the server.
+    auto request = [c](const char *name) {
+        return xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    };
+    auto reply = [c](xcb_intern_atom_cookie_t cookie) {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, cookie, nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
         return a;
     };
-    const xcb_atom_t state = atom("_NET_WM_STATE");
-    const xcb_atom_t skip = atom("_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_intern_atom_cookie_t stateCookie = request("_NET_WM_STATE");
+    const xcb_intern_atom_cookie_t skipCookie = request("_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = reply(stateCookie);
+    const xcb_atom_t skip = reply(skipCookie);
     const auto window = static_cast<xcb_window_t>(winId());
     if (!isVisible()) {
         // Before the window is mapped the window manager reads the property itself; Qt keeps
