@@ -346,8 +346,8 @@ public:
         img.px.resize(static_cast<size_t>(width) * height);
         for (int row = 0; row < height; ++row) {
             if (xi->bits_per_pixel == 32) {
-                const auto *src = reinterpret_cast<const uint32_t *>(xi->data +
-                                                                     row * xi->bytes_per_line);
+                const auto *src =
+                    reinterpret_cast<const uint32_t *>(xi->data + row * xi->bytes_per_line);
                 for (int col = 0; col < width; ++col)
                     img.px[static_cast<size_t>(row) * width + col] = src[col] & 0xFFFFFF;
             } else {
@@ -440,8 +440,8 @@ public:
             close(fds[0]);
             close(fds[1]);
             // A short fragment keeps the time stamps of arriving chunks close to the audio.
-            execlp("parec", "parec", "-d", source.c_str(), "--raw", "--format=s16le", "--rate=44100",
-                   "--channels=1", "--latency-msec=5", "--process-time-msec=2",
+            execlp("parec", "parec", "-d", source.c_str(), "--raw", "--format=s16le",
+                   "--rate=44100", "--channels=1", "--latency-msec=5", "--process-time-msec=2",
                    static_cast<char *>(nullptr));
             std::perror("parec");
             _exit(127);
@@ -498,8 +498,12 @@ public:
     void save(const std::string &path) const
     {
         std::ofstream f(path, std::ios::binary);
-        auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char *>(&v), 4); };
-        auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char *>(&v), 2); };
+        auto u32 = [&](uint32_t v) {
+            f.write(reinterpret_cast<const char *>(&v), 4);
+        };
+        auto u16 = [&](uint16_t v) {
+            f.write(reinterpret_cast<const char *>(&v), 2);
+        };
         const uint32_t bytes = static_cast<uint32_t>(m_samples.size() * 2);
         f.write("RIFF", 4);
         u32(36 + bytes);
@@ -602,11 +606,13 @@ bool ours(const Mapping &m, const Child &c)
 int runStartup(const Options &o)
 {
     X x;
-    auto idle = [&x](double until) { x.idleUntil(until); };
+    auto idle = [&x](double until) {
+        x.idleUntil(until);
+    };
     const Child c = launch(o.argv);
-    const auto first = x.waitFor(
-        [&](const Mapping &m) { return m.mapped && m.name == o.title && ours(m, c); },
-        c.started + 30000);
+    const auto first =
+        x.waitFor([&](const Mapping &m) { return m.mapped && m.name == o.title && ours(m, c); },
+                  c.started + 30000);
     if (!first) {
         stop(c.pid);
         die("no window named '" + o.title + "' mapped within 30 s");
@@ -694,7 +700,9 @@ double median(std::vector<double> v)
 int runGame(const Options &o)
 {
     X x;
-    auto idle = [&x](double until) { x.idleUntil(until); };
+    auto idle = [&x](double until) {
+        x.idleUntil(until);
+    };
     Recorder rec;
     rec.start(o.source);
     // Let the recorder get going before the program makes its first sound.
@@ -752,8 +760,7 @@ int runGame(const Options &o)
 
     x.moveTo(wx + ww - 20, wy + wh - 20); // inside the window, away from the play field
     if (x.focus() != game->window)
-        std::fprintf(stderr, "probe: the game window does not have the focus (0x%lx)\n",
-                     x.focus());
+        std::fprintf(stderr, "probe: the game window does not have the focus (0x%lx)\n", x.focus());
     double newAt = 0;
     if (o.newByClick && top >= 0) {
         // The New button, 656,264 (113x65) in the client area; a click counts at the release.
@@ -790,8 +797,8 @@ int runGame(const Options &o)
     // centre, and read the score box to see whether the click scored.
     std::vector<double> hitTimes;
     int clicks = 0, misses = 0, notFound = 0;
-    for (int attempt = 0; top >= 0 && static_cast<int>(hitTimes.size()) < o.hits &&
-                          attempt < o.hits * 2;
+    for (int attempt = 0;
+         top >= 0 && static_cast<int>(hitTimes.size()) < o.hits && attempt < o.hits * 2;
          ++attempt) {
         if (!x.grab(game->window, 0, 0, gw, gh, img))
             break;
