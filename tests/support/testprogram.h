@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "doubles.h"
@@ -12,6 +13,8 @@ class TestProgram
 public:
     TestProgram()
     {
+        // Nothing a test does may touch the player's own files.
+        QStandardPaths::setTestModeEnabled(true);
         m_oldDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
     }

@@ -1,11 +1,9 @@
 // Activation among the program's windows: which activations run Form_Activate.
 #include <QApplication>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "game/frmverorez.h"
-#include "platform/designfont.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "testprogram.h"
@@ -14,16 +12,9 @@ class TestActivation : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void switchingBetweenOurWindowsActivates();
     void aDisabledWindowCannotTakeTheActivationAway();
 };
-
-void TestActivation::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    designfont::registerBundled();
-}
 
 // Clicking from one of our windows to another runs the new one's Form_Activate.
 void TestActivation::switchingBetweenOurWindowsActivates()

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "game/frmverorez.h"
@@ -59,7 +58,6 @@ class TestFrmHiscore : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -85,12 +83,6 @@ private:
     void compareRecords(const Column &names, const Column &points);
     std::unique_ptr<TestProgram> m_test;
 };
-
-void TestFrmHiscore::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    designfont::registerBundled();
-}
 
 void TestFrmHiscore::init()
 {

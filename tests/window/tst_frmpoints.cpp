@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "game/frmverorez.h"
@@ -33,7 +32,6 @@ class TestFrmPoints : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -62,12 +60,6 @@ private:
     void typeName(const QString &name);
     std::unique_ptr<TestProgram> m_test;
 };
-
-void TestFrmPoints::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    designfont::registerBundled();
-}
 
 void TestFrmPoints::init()
 {

@@ -2,12 +2,10 @@
 // hand-over, and closing it early.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QStandardPaths>
 #include <QTest>
 #include <map>
 
 #include "game/frmverorez.h"
-#include "platform/designfont.h"
 #include "scores/frmhiscore.h"
 #include "startup/frmstart.h"
 #include "testprogram.h"
@@ -16,7 +14,6 @@ class TestFrmStart : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -35,12 +32,6 @@ private:
     frmStart &splash() { return m_test->program.startWindow(); }
     std::unique_ptr<TestProgram> m_test;
 };
-
-void TestFrmStart::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    designfont::registerBundled();
-}
 
 void TestFrmStart::init()
 {

@@ -6,12 +6,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "game/frmverorez.h"
 #include "platform/controls.h"
-#include "platform/designfont.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "testprogram.h"
@@ -20,7 +18,6 @@ class TestFrmVerorez : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -52,12 +49,6 @@ private:
     void play(std::initializer_list<const char *> actions);
     std::unique_ptr<TestProgram> m_test;
 };
-
-void TestFrmVerorez::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    designfont::registerBundled();
-}
 
 void TestFrmVerorez::init()
 {

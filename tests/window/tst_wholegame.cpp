@@ -4,12 +4,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "game/frmverorez.h"
 #include "platform/controls.h"
-#include "platform/designfont.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "testprogram.h"
@@ -48,15 +46,8 @@ class TestWholeGame : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void fromNewToTheSavedFileAndTheNextGame();
 };
-
-void TestWholeGame::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    designfont::registerBundled();
-}
 
 void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
 {
