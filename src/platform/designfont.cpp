@@ -1,8 +1,10 @@
 // Named fonts and their bundled stand-ins.
 #include "platform/designfont.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 
 namespace designfont {
 namespace {
@@ -28,12 +30,6 @@ constexpr StandIn StandIns[] = {
     {u"AdLib BT", u":/fonts/CabinSketch-Bold.ttf", 0, false},
 };
 
-QHash<QString, QString> &registered()
-{
-    static QHash<QString, QString> families; // named font -> family of its stand-in
-    return families;
-}
-
 const StandIn *standInFor(const QString &named)
 {
     for (const StandIn &s : StandIns)
@@ -42,29 +38,48 @@ const StandIn *standInFor(const QString &named)
     return nullptr;
 }
 
-} // namespace
-
-void registerBundled()
+// The font file as it lies in the executable. The fonts are stored uncompressed so that Qt and
+// FreeType can read them in place: only the glyphs drawn are touched, and nothing is copied.
+QByteArray fontData(const QString &path)
 {
-    if (!registered().isEmpty())
-        return;
-    for (const StandIn &s : StandIns) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromUtf16(s.resource));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            registered().insert(QString::fromUtf16(s.named), families.constFirst());
-    }
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                       qsizetype(resource.size()));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Registers the stand-ins of one named font, the first time it is asked for, so that a window
+// pays only for the faces it shows. Returns the stand-in's family, or an empty text.
+QString registerStandIn(const QString &named)
+{
+    static QHash<QString, QString> families; // named font -> family of its stand-in
+    auto known = families.constFind(named);
+    if (known != families.constEnd())
+        return known.value();
+    QString family;
+    for (const StandIn &s : StandIns) {
+        if (named != QStringView(s.named))
+            continue;
+        const int id =
+            QFontDatabase::addApplicationFontFromData(fontData(QString::fromUtf16(s.resource)));
+        const QStringList added = QFontDatabase::applicationFontFamilies(id);
+        if (family.isEmpty() && !added.isEmpty())
+            family = added.constFirst();
+    }
+    return families.insert(named, family).value();
+}
+
+} // namespace
 
 QString substituteFamily(const QString &family)
 {
-    return registered().value(family);
+    return registerStandIn(family);
 }
 
 QFont font(const QString &family, double points, bool bold)
 {
-    // Registered on first use: the splash window shows no text, so start-up need not wait.
-    registerBundled();
     static QHash<QString, bool> installed;
     auto known = installed.constFind(family);
     if (known == installed.constEnd())

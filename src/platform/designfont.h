@@ -6,14 +6,12 @@
 
 namespace designfont {
 
-// Makes the bundled substitute fonts known to Qt; font() does it on first use.
-void registerBundled();
-
 // The named font where it is installed, otherwise its bundled substitute; fractional point
 // sizes are kept.
 QFont font(const QString &family, double points, bool bold = false);
 
-// The family that stands in for a named font, or an empty text when the name is unknown.
+// The family that stands in for a named font, or an empty text when the name is unknown. The
+// stand-in is made known to Qt on the first call for its name.
 QString substituteFamily(const QString &family);
 
 } // namespace designfont

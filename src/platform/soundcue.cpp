@@ -1,22 +1,18 @@
-// The real sound cue on Qt Multimedia.
+// The real sound cue: finds the cue files and the sound module.
 #include "platform/soundcue.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QLibrary>
 
 #ifndef VEROREZ_DATADIR
 #define VEROREZ_DATADIR ""
 #endif
-
-namespace {
-// How long a played effect is kept at most; longer than any of the game's cues.
-constexpr int LongestCueMs = 5000;
-} // namespace
+#ifndef VEROREZ_MODULEDIR
+#define VEROREZ_MODULEDIR ""
+#endif
 
 QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir)
 {
@@ -40,44 +36,65 @@ QString soundCuePath(const QString &fileName)
                         QStringLiteral(VEROREZ_DATADIR));
 }
 
+QString soundModulePath(const QString &exeDir, const QString &moduleDir)
+{
+    const QString name = QString::fromLatin1(SoundModuleFileName);
+    const QString besideExe = exeDir + QDir::separator() + name;
+    if (QFileInfo::exists(besideExe))
+        return besideExe;
+    if (!moduleDir.isEmpty()) {
+        const QString installed =
+            QDir::cleanPath(QDir(exeDir).absoluteFilePath(moduleDir)) + QDir::separator() + name;
+        if (QFileInfo::exists(installed))
+            return installed;
+    }
+    return {};
+}
+
 QtSoundCue::QtSoundCue(QObject *parent) : QObject(parent) {}
 
 QtSoundCue::~QtSoundCue() = default;
 
-QSoundEffect *QtSoundCue::cached(const QString &fileName)
+SoundBackend *QtSoundCue::backend()
 {
-    auto it = m_cache.find(fileName);
-    if (it != m_cache.end())
-        return it.value();
-    auto *effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(soundCuePath(fileName)));
-    m_cache.insert(fileName, effect);
-    return effect;
+    if (m_loadTried)
+        return m_backend.get();
+    m_loadTried = true;
+    // Only the program's own directories are searched, never the working directory or the
+    // library path, so that no other file can stand in for the module.
+    const QString path =
+        soundModulePath(QCoreApplication::applicationDirPath(), QStringLiteral(VEROREZ_MODULEDIR));
+    if (path.isEmpty()) {
+        qWarning("verorez: the sound module %s is missing; the cues will beep",
+                 SoundModuleFileName);
+        return nullptr;
+    }
+    QLibrary module(path);
+    auto create = reinterpret_cast<CreateSoundBackend *>(module.resolve(CreateSoundBackendName));
+    if (!create) {
+        qWarning("verorez: the sound module could not be loaded (%s); the cues will beep",
+                 qUtf8Printable(module.errorString()));
+        return nullptr;
+    }
+    // The module stays loaded to the end: the backend's code lives in it.
+    m_backend.reset(create());
+    return m_backend.get();
 }
 
 void QtSoundCue::preload(const QStringList &fileNames)
 {
-    for (const QString &name : fileNames)
-        cached(name);
+    if (SoundBackend *b = backend()) {
+        QStringList paths;
+        for (const QString &name : fileNames)
+            paths.append(soundCuePath(name));
+        b->preload(paths);
+    }
 }
 
 void QtSoundCue::play(const QString &fileName)
 {
-    const QSoundEffect *keeper = cached(fileName);
-    // A new cue cuts off the one before. Qt 6.4 may report an effect as stopped before its
-    // stream has really started, so an effect is only ever freed here or by its timeout, never
-    // when it says it has finished.
-    if (m_current) {
-        m_current->stop();
-        m_current->deleteLater();
-    }
-    if (!QFileInfo::exists(keeper->source().toLocalFile())) {
+    if (SoundBackend *b = backend())
+        b->play(soundCuePath(fileName));
+    else
         QApplication::beep();
-        return;
-    }
-    auto *effect = new QSoundEffect(this);
-    effect->setSource(keeper->source());
-    QTimer::singleShot(LongestCueMs, effect, &QObject::deleteLater);
-    m_current = effect;
-    effect->play(); // deferred by Qt until the sample is loaded
 }

@@ -1,13 +1,12 @@
 // The sound cue: starts a WAV file that lies beside the executable and returns at once.
 #pragma once
 
-#include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
-class QSoundEffect;
+#include "platform/soundbackend.h"
 
 class SoundCue
 {
@@ -23,11 +22,15 @@ QString soundCuePath(const QString &fileName);
 // The same for a given executable directory and data directory (relative to the executable's).
 QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir);
 
-// Plays cues through Qt Multimedia. Like the classic asynchronous play call, a new cue cuts off
+// Where the sound module is looked for: beside the executable first, then in the installed
+// module directory (relative to the executable's). Returns the first path that exists, or an
+// empty text.
+QString soundModulePath(const QString &exeDir, const QString &moduleDir);
+
+// Plays cues through Qt Multimedia, like the classic asynchronous play call: a new cue cuts off
 // the one still playing, and a file that cannot be found sounds the system's default beep.
-// One preloaded effect per file keeps the sample cached, and each play gets a fresh effect of
-// its own, because one effect that is replayed over and over falls silent after a few plays in
-// Qt 6.4.
+// Qt Multimedia lives in the sound module, loaded at the first preload or play, so that the
+// first window need not wait for its two dozen libraries. Without the module every cue beeps.
 class QtSoundCue final : public QObject, public SoundCue
 {
     Q_OBJECT
@@ -40,7 +43,7 @@ public:
     void preload(const QStringList &fileNames);
 
 private:
-    QSoundEffect *cached(const QString &fileName);
-    QHash<QString, QSoundEffect *> m_cache;
-    QPointer<QSoundEffect> m_current;
+    SoundBackend *backend();
+    std::unique_ptr<SoundBackend> m_backend;
+    bool m_loadTried = false;
 };

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "game/frmverorez.h"
+#include "platform/imagefile.h"
 #include "platform/soundcue.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
@@ -52,7 +53,7 @@ frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_progra
                        int height) {
         auto *p = new PictureControl(client());
         p->setObjectName(QString::fromUtf16(name));
-        p->setPixmap(QPixmap(QString::fromUtf16(file)));
+        p->setPixmap(QPixmap::fromImage(imagefile::read(QString::fromUtf16(file), "BMP")));
         twips::place(p, left, top, width, height);
         p->hide();
         return p;

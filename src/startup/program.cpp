@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "game/frmverorez.h"
+#include "platform/imagefile.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "startup/frmstart.h"
@@ -28,7 +29,8 @@ void Program::start()
     splash.showForm();
     // The icon's format needs an image plugin; the first window need not wait for it.
     QTimer::singleShot(0, &splash, [&splash] {
-        const QIcon icon(QPixmap(QStringLiteral(":/images/verorez.ico")));
+        const QIcon icon(
+            QPixmap::fromImage(imagefile::read(QStringLiteral(":/images/verorez.ico"), "ICO")));
         QApplication::setWindowIcon(icon);
         splash.setWindowIcon(icon);
     });

@@ -35,6 +35,7 @@ private slots:
     void twipsToPixels();
     void randomSourceIsFixedAndBelowOne();
     void soundCuesBesideTheProgramThenInstalled();
+    void soundModuleBesideTheProgramThenInstalled();
 };
 
 void TestPlatform::textToNumber_data()
@@ -233,6 +234,33 @@ void TestPlatform::soundCuesBesideTheProgramThenInstalled()
              root.filePath(u"share/verorez/ding2.wav"_qs));
     QVERIFY(touch(bin + u"/ding2.wav"_qs));
     QCOMPARE(soundCuePath(u"ding2.wav"_qs, bin, data), bin + u"/ding2.wav"_qs);
+}
+
+// The sound module is looked for in the program's own directories only: beside it, then where an
+// installation puts it; never in the working directory.
+void TestPlatform::soundModuleBesideTheProgramThenInstalled()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(u"bin"_qs));
+    QVERIFY(QDir(root.path()).mkpath(u"lib/verorez"_qs));
+    QVERIFY(QDir(root.path()).mkpath(u"cwd"_qs));
+    const QString bin = root.filePath(u"bin"_qs);
+    const QString modules = u"../lib/verorez"_qs;
+    const QString name = QString::fromLatin1(SoundModuleFileName);
+    auto touch = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly);
+    };
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.filePath(u"cwd"_qs)));
+    QVERIFY(touch(name)); // one in the working directory, which must not be taken
+    QCOMPARE(soundModulePath(bin, modules), QString());
+    QCOMPARE(soundModulePath(bin, QString()), QString());
+    QVERIFY(touch(root.filePath(u"lib/verorez/"_qs + name)));
+    QCOMPARE(soundModulePath(bin, modules), root.filePath(u"lib/verorez/"_qs + name));
+    QVERIFY(touch(bin + u'/' + name));
+    QCOMPARE(soundModulePath(bin, modules), bin + u'/' + name);
+    QVERIFY(QDir::setCurrent(before));
 }
 
 QTEST_APPLESS_MAIN(TestPlatform)

@@ -1,0 +1,14 @@
+#include "platform/imagefile.h"
+
+#include <QImageReader>
+
+namespace imagefile {
+
+QImage read(const QString &path, const char *format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace imagefile
