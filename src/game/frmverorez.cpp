@@ -133,6 +133,10 @@ void frmVerorez::createControls()
     cmdVerorez->setAutoDefault(false);
     cmdVerorez->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     cmdVerorez->setTwipsGeometry(4680, 3120, 855, 375);
+    // The button's rounded corners are filled with the field's colour, so that it is opaque:
+    // Qt then moves it by copying its pixels instead of drawing it again at every step.
+    cmdVerorez->setBackgroundRole(QPalette::Window);
+    cmdVerorez->setAutoFillBackground(true);
 
     auto line = [&](const char16_t *name, int x1, int y1, int x2, int y2, int width) {
         auto *l = new LineControl(c, QString::fromUtf16(name));
