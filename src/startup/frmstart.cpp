@@ -25,6 +25,26 @@ constexpr int HandOverMs = 8000;
 
 } // namespace
 
+void PictureControl::setPictureFile(const QString &path)
+{
+    m_file = path;
+    setPixmap(QPixmap());
+}
+
+QPixmap PictureControl::picture()
+{
+    if (pixmap().isNull() && !m_file.isEmpty())
+        setPixmap(QPixmap::fromImage(imagefile::read(m_file, "BMP")));
+    return pixmap();
+}
+
+void PictureControl::setVisible(bool visible)
+{
+    if (visible)
+        picture();
+    QLabel::setVisible(visible);
+}
+
 void PictureControl::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
@@ -53,7 +73,7 @@ frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_progra
                        int height) {
         auto *p = new PictureControl(client());
         p->setObjectName(QString::fromUtf16(name));
-        p->setPixmap(QPixmap::fromImage(imagefile::read(QString::fromUtf16(file), "BMP")));
+        p->setPictureFile(QString::fromUtf16(file));
         twips::place(p, left, top, width, height);
         p->hide();
         return p;

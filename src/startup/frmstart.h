@@ -10,12 +10,18 @@
 class Program;
 class SoundCue;
 
-// A picture that reports a click on itself.
+// A picture that reports a click on itself. Its bitmap is read when it is first shown or asked
+// for, so that a window whose pictures start hidden does not wait for them.
 class PictureControl : public QLabel
 {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // The bitmap file (a BMP) the picture shows.
+    void setPictureFile(const QString &path);
+    // The picture's bitmap, read now if it has not been.
+    QPixmap picture();
+    void setVisible(bool visible) override;
 signals:
     void clicked();
 
@@ -24,6 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QString m_file;
     bool m_pressed = false;
 };
 

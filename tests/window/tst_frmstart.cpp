@@ -56,9 +56,9 @@ void TestFrmStart::layout()
     QCOMPARE(s.imgLogo1->geometry(), QRect(280, 160, 100, 150));
     QCOMPARE(s.imgLogo2->geometry(), QRect(376, 168, 150, 150));
     QCOMPARE(s.imgLogoText->geometry(), QRect(240, 280, 300, 50));
-    QCOMPARE(s.imgLogo1->pixmap().size(), QSize(100, 150));
-    QCOMPARE(s.imgLogo2->pixmap().size(), QSize(150, 150));
-    QCOMPARE(s.imgLogoText->pixmap().size(), QSize(300, 50));
+    QCOMPARE(s.imgLogo1->picture().size(), QSize(100, 150));
+    QCOMPARE(s.imgLogo2->picture().size(), QSize(150, 150));
+    QCOMPARE(s.imgLogoText->picture().size(), QSize(300, 50));
     // Created back to front: each later sibling lies in front.
     const QObjectList order = s.client()->children();
     QVERIFY(order.indexOf(s.imgLogo1) < order.indexOf(s.imgLogo2));
@@ -102,8 +102,12 @@ void TestFrmStart::tickRules()
         pictures[i]->setVisible(shown[i] != u'-');
     s.tmrTimer_Timer();
     QString now;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         now += pictures[i]->isVisible() ? after[i] : u'-';
+        // A shown piece shows its bitmap, though the pictures are read only when first shown.
+        if (pictures[i]->isVisible())
+            QVERIFY(!static_cast<QLabel *>(pictures[i])->pixmap().isNull());
+    }
     QCOMPARE(now, after);
     QCOMPARE(m_test->sound.files(), QStringList{cue});
 }
