@@ -1,11 +1,11 @@
 // The entry: the application, its fonts and icon, then the splash window, which runs the rest.
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
 #include "platform/soundcue.h"
+#include "startup/frmstart.h"
 #include "startup/program.h"
 
 namespace {
@@ -42,12 +42,13 @@ int main(int argc, char *argv[])
     Program program({sound, messages, random, [] {
                          QCoreApplication::exit(0);
                      }});
-    program.start();
-    // Load the sound system once the first window is up, so that it does not delay it; the
-    // first cue is due a second later.
-    QTimer::singleShot(0, &sound, [&sound] {
+    // Load the sound system once the first window is on the screen, so that it does not delay
+    // it; the first cue is due a second after the window was made. Should the window never be
+    // drawn, the first cue loads it.
+    QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, [&sound] {
         sound.preload({QStringLiteral("ding2.wav"), QStringLiteral("logoff2.wav"),
                        QStringLiteral("mcitest.wav")});
     });
+    program.start();
     return QApplication::exec();
 }

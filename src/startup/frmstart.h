@@ -59,6 +59,12 @@ public:
     // Whether the hand-over has happened at least once.
     bool handedOver() const { return m_handedOver; }
 
+signals:
+    // Once, when the window's first picture has been drawn and handed to the window system:
+    // work that the first window need not wait for can start then without slowing its way to
+    // the screen (on a two-core machine the window manager and X server need the time).
+    void onScreen();
+
 protected:
     void showFirstTime() override;
     void frameClose() override;
@@ -73,4 +79,5 @@ private:
     Program &m_program;
     bool m_handedOver = false;
     bool m_clientPressed = false;
+    bool m_painted = false;
 };

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QTimer>
 
 #include "game/frmverorez.h"
 #include "platform/imagefile.h"
@@ -26,14 +25,14 @@ Program::~Program()
 void Program::start()
 {
     frmStart &splash = startWindow();
-    splash.showForm();
     // The icon's format needs an image plugin; the first window need not wait for it.
-    QTimer::singleShot(0, &splash, [&splash] {
+    QObject::connect(&splash, &frmStart::onScreen, &splash, [&splash] {
         const QIcon icon(
             QPixmap::fromImage(imagefile::read(QStringLiteral(":/images/verorez.ico"), "ICO")));
         QApplication::setWindowIcon(icon);
         splash.setWindowIcon(icon);
     });
+    splash.showForm();
 }
 
 frmStart &Program::startWindow()

@@ -2,6 +2,8 @@
 // hand-over, and closing it early.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QSignalSpy>
 #include <QTest>
 #include <map>
 
@@ -27,6 +29,7 @@ private slots:
     void secondHandOverLeavesTheActiveWindowAlone();
     void closingBeforeTheHandOverEndsTheProgram();
     void realTimers();
+    void onScreenOnceAfterTheFirstPaint();
 
 private:
     frmStart &splash() { return m_test->program.startWindow(); }
@@ -267,6 +270,22 @@ void TestFrmStart::realTimers()
     QVERIFY(handOverMs >= 8000);
     QVERIFY(m_test->program.verorezWindow().isVisible());
     QVERIFY(!splash().tmrhide.isActive());
+}
+
+// What the first window need not wait for (the icon, the sound system) starts once the window
+// has been drawn, and only once.
+void TestFrmStart::onScreenOnceAfterTheFirstPaint()
+{
+    QApplication::setWindowIcon(QIcon()); // an earlier test's program set it
+    QSignalSpy onScreen(&splash(), &frmStart::onScreen);
+    m_test->program.start();
+    QCOMPARE(onScreen.count(), 0);
+    QVERIFY(QApplication::windowIcon().isNull());
+    QVERIFY(onScreen.wait(5000));
+    QVERIFY(!QApplication::windowIcon().isNull());
+    splash().client()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(onScreen.count(), 1);
 }
 
 QTEST_MAIN(TestFrmStart)
