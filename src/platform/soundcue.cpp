@@ -14,20 +14,31 @@
 #define VEROREZ_MODULEDIR ""
 #endif
 
-QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir)
+namespace {
+
+// A file of the program's own: beside the executable first, then in an installed directory
+// given relative to the executable's, so that an installation can be moved as a whole. An
+// empty text when it is in neither.
+QString installedFile(const QString &fileName, const QString &exeDir, const QString &installedDir)
 {
     const QString besideExe = exeDir + QDir::separator() + fileName;
     if (QFileInfo::exists(besideExe))
         return besideExe;
-    // An installed program finds its cues in its data directory, relative to the executable
-    // so that an installation can be moved as a whole.
-    if (!dataDir.isEmpty()) {
-        const QString installed =
-            QDir::cleanPath(QDir(exeDir).absoluteFilePath(dataDir)) + QDir::separator() + fileName;
+    if (!installedDir.isEmpty()) {
+        const QString installed = QDir::cleanPath(QDir(exeDir).absoluteFilePath(installedDir)) +
+                                  QDir::separator() + fileName;
         if (QFileInfo::exists(installed))
             return installed;
     }
-    return besideExe;
+    return {};
+}
+
+} // namespace
+
+QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir)
+{
+    const QString found = installedFile(fileName, exeDir, dataDir);
+    return found.isEmpty() ? exeDir + QDir::separator() + fileName : found;
 }
 
 QString soundCuePath(const QString &fileName)
@@ -38,17 +49,7 @@ QString soundCuePath(const QString &fileName)
 
 QString soundModulePath(const QString &exeDir, const QString &moduleDir)
 {
-    const QString name = QString::fromLatin1(SoundModuleFileName);
-    const QString besideExe = exeDir + QDir::separator() + name;
-    if (QFileInfo::exists(besideExe))
-        return besideExe;
-    if (!moduleDir.isEmpty()) {
-        const QString installed =
-            QDir::cleanPath(QDir(exeDir).absoluteFilePath(moduleDir)) + QDir::separator() + name;
-        if (QFileInfo::exists(installed))
-            return installed;
-    }
-    return {};
+    return installedFile(QString::fromLatin1(SoundModuleFileName), exeDir, moduleDir);
 }
 
 QtSoundCue::QtSoundCue(QObject *parent) : QObject(parent) {}

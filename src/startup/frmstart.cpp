@@ -241,12 +241,13 @@ void frmStart::frameClose()
 
 bool frmStart::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click on the client area outside a shown picture: hidden pictures take no clicks, so
-    // a click where a piece has yet to appear counts as one on the window.
     if (watched == client()) {
+        // The first paint: queued, so that it is finished and flushed to the window system
+        // before the held-back work starts.
+        // A click on the client area outside a shown picture: hidden pictures take no clicks,
+        // so a click where a piece has yet to appear counts as one on the window.
         if (event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
-            // Queued: the paint is finished and flushed to the window system first.
             QMetaObject::invokeMethod(this, &frmStart::onScreen, Qt::QueuedConnection);
         } else if (event->type() == QEvent::MouseButtonPress) {
             m_clientPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
