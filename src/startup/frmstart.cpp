@@ -242,14 +242,14 @@ void frmStart::frameClose()
 bool frmStart::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == client()) {
-        // The first paint: queued, so that it is finished and flushed to the window system
-        // before the held-back work starts.
-        // A click on the client area outside a shown picture: hidden pictures take no clicks,
-        // so a click where a piece has yet to appear counts as one on the window.
         if (event->type() == QEvent::Paint && !m_painted) {
+            // Queued, so that the first paint is finished and flushed to the window system
+            // before the held-back work starts.
             m_painted = true;
             QMetaObject::invokeMethod(this, &frmStart::onScreen, Qt::QueuedConnection);
         } else if (event->type() == QEvent::MouseButtonPress) {
+            // A click on the client area outside a shown picture: hidden pictures take no
+            // clicks, so a click where a piece has yet to appear counts as one on the window.
             m_clientPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             auto *mouse = static_cast<QMouseEvent *>(event);
