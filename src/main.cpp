@@ -1,4 +1,4 @@
-// The entry: the application, its fonts and icon, then the splash window, which runs the rest.
+// The entry: the application and the platform parts, then the splash window, which runs the rest.
 #include <QApplication>
 #include <cstdio>
 

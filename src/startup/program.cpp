@@ -26,11 +26,10 @@ void Program::start()
 {
     frmStart &splash = startWindow();
     // The icon's format needs an image plugin; the first window need not wait for it.
-    QObject::connect(&splash, &frmStart::onScreen, &splash, [&splash] {
+    QObject::connect(&splash, &frmStart::onScreen, &splash, [] {
         const QIcon icon(
             QPixmap::fromImage(imagefile::read(QStringLiteral(":/images/verorez.ico"), "ICO")));
-        QApplication::setWindowIcon(icon);
-        splash.setWindowIcon(icon);
+        QApplication::setWindowIcon(icon); // every window without one of its own, this too
     });
     splash.showForm();
 }
