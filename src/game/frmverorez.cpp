@@ -121,8 +121,10 @@ void frmVerorez::createControls()
 
     lblCounter = label(u"lblCounter", QStringLiteral("Counter:"), 240);
     txtCounter = numberBox(u"txtCounter", QStringLiteral("0"), 720);
+    txtCounter->setAccessibleName(QStringLiteral("Counter"));
     lblTimer = label(u"lblTimer", QStringLiteral("Timer:"), 1920);
     txtTimer = numberBox(u"txtTimer", QStringLiteral("60"), 2400);
+    txtTimer->setAccessibleName(QStringLiteral("Timer"));
     cmdNew = button(u"cmdNew", QStringLiteral("&New"), 36, 3960);
     cmdStart = button(u"cmdStart", QStringLiteral("&Start"), 27.75, 5040);
     cmdPause = button(u"cmdPause", QStringLiteral("&Pause"), 27.75, 6120);

@@ -56,8 +56,10 @@ frmHiscore::frmHiscore(GameState &state, MessageBox &messages, ScoreWindows &win
             p == 7 ? QStringLiteral("txtNAme7") : QStringLiteral("txtName%1").arg(p);
         txtName[p - 1] = box(nameBox, Qt::AlignLeft, 360, top, 3855);
         txtName[p - 1]->setText(QStringLiteral("Name%1").arg(p));
+        txtName[p - 1]->setAccessibleName(QStringLiteral("Name of place %1").arg(p));
         txtPoint[p - 1] = box(QStringLiteral("txtPoint%1").arg(p), Qt::AlignRight, 4680, top, 1455);
         txtPoint[p - 1]->setText(QStringLiteral("0"));
+        txtPoint[p - 1]->setAccessibleName(QStringLiteral("Points of place %1").arg(p));
     }
 
     cmdExit = new QPushButton(QStringLiteral("E&xit"), c);

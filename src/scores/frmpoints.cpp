@@ -39,6 +39,7 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     const QFont adlib = designfont::font(QStringLiteral("AdLib BT"), 20.25);
     txtName = new QLineEdit(QStringLiteral("Your Name"), c);
     txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setAccessibleName(QStringLiteral("Name"));
     txtName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtName->setFont(adlib);
     // Every name must fit a record of the high-score file.
@@ -47,6 +48,7 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
 
     txtPoint = new QLineEdit(QStringLiteral("Got 0 Points"), c);
     txtPoint->setObjectName(QStringLiteral("txtPoint"));
+    txtPoint->setAccessibleName(QStringLiteral("Points"));
     txtPoint->setReadOnly(true);
     txtPoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     txtPoint->setFont(adlib);

@@ -69,19 +69,23 @@ frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_progra
     client()->setAutoFillBackground(true);
     client()->installEventFilter(this);
 
-    auto picture = [&](const char16_t *name, const char16_t *file, int left, int top, int width,
-                       int height) {
+    auto picture = [&](const char16_t *name, const QString &description, const char16_t *file,
+                       int left, int top, int width, int height) {
         auto *p = new PictureControl(client());
         p->setObjectName(QString::fromUtf16(name));
+        p->setAccessibleName(description);
         p->setPictureFile(QString::fromUtf16(file));
         twips::place(p, left, top, width, height);
         p->hide();
         return p;
     };
     // Created back to front, so that each lies in front of the ones before it.
-    imgLogo1 = picture(u"imgLogo1", u":/images/logo1.bmp", 4200, 2400, 1500, 2250);
-    imgLogo2 = picture(u"imgLogo2", u":/images/logo2.bmp", 5640, 2520, 2250, 2250);
-    imgLogoText = picture(u"imgLogoText", u":/images/logotext.bmp", 3600, 4200, 4500, 750);
+    imgLogo1 = picture(u"imgLogo1", QStringLiteral("Logo, first piece"), u":/images/logo1.bmp",
+                       4200, 2400, 1500, 2250);
+    imgLogo2 = picture(u"imgLogo2", QStringLiteral("Logo, second piece"), u":/images/logo2.bmp",
+                       5640, 2520, 2250, 2250);
+    imgLogoText = picture(u"imgLogoText", QStringLiteral("Logo, name"), u":/images/logotext.bmp",
+                          3600, 4200, 4500, 750);
     connect(imgLogo1, &PictureControl::clicked, this, &frmStart::imgLogo1_Click);
     connect(imgLogo2, &PictureControl::clicked, this, &frmStart::imgLogo2_Click);
     connect(imgLogoText, &PictureControl::clicked, this, &frmStart::imgLogoText_Click);
