@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "scores/codepage1252.h"
-#include "scores/hiscorefile.h"
+#include "scores/hiscorecodec.h"
 #include "scores/ranking.h"
 
 namespace {

@@ -45,10 +45,7 @@ int main(int argc, char *argv[])
     // Load the sound system once the first window is on the screen, so that it does not delay
     // it; the first cue is due a second after the window was made. Should the window never be
     // drawn, the first cue loads it.
-    QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, [&sound] {
-        sound.preload({QStringLiteral("ding2.wav"), QStringLiteral("logoff2.wav"),
-                       QStringLiteral("mcitest.wav")});
-    });
+    QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, &QtSoundCue::preload);
     program.start();
     return QApplication::exec();
 }

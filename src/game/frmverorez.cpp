@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "game/gamestate.h"
+#include "state/gamestate.h"
 #include "game/gamewindows.h"
 #include "game/verorezrules.h"
 #include "platform/controls.h"
@@ -33,19 +33,13 @@ constexpr int WanderMs = 150;
 const QColor LabelText(0x80, 0x80, 0x80);
 const QColor CounterText(0x00, 0xFF, 0x00);
 
-template <typename W> W *named(W *widget, const char16_t *name)
-{
-    widget->setObjectName(QString::fromUtf16(name));
-    return widget;
-}
-
 } // namespace
 
 frmVerorez::frmVerorez(GameState &state, RandomSource &random, SoundCue &sound,
                        MessageBox &messages, GameWindows &windows)
     : m_state(state), m_random(random), m_sound(sound), m_messages(messages), m_windows(windows)
 {
-    setObjectName(QStringLiteral("frmVerorez"));
+    named(this, u"frmVerorez");
     setWindowTitle(QStringLiteral(" Verorez 1.1"));
     createMenus();
     createControls();
@@ -54,11 +48,11 @@ frmVerorez::frmVerorez(GameState &state, RandomSource &random, SoundCue &sound,
 
     // Precise timers: Qt's default coarse timer may fire up to 5% early, which would shorten
     // a 60-second game by up to three seconds.
-    tmrTimer.setObjectName(QStringLiteral("tmrTimer"));
+    named(&tmrTimer, u"tmrTimer");
     tmrTimer.setTimerType(Qt::PreciseTimer);
     tmrTimer.setInterval(CountdownMs);
     connect(&tmrTimer, &QTimer::timeout, this, &frmVerorez::tmrTimer_Timer);
-    tmrVerorez.setObjectName(QStringLiteral("tmrVerorez"));
+    named(&tmrVerorez, u"tmrVerorez");
     tmrVerorez.setTimerType(Qt::PreciseTimer);
     tmrVerorez.setInterval(WanderMs);
     connect(&tmrVerorez, &QTimer::timeout, this, &frmVerorez::tmrVerorez_Timer);
@@ -66,8 +60,7 @@ frmVerorez::frmVerorez(GameState &state, RandomSource &random, SoundCue &sound,
 
 void frmVerorez::createMenus()
 {
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
+    QMenuBar *bar = named(menuBar(), u"menuBar");
     mnuFile = named(bar->addMenu(QStringLiteral("&File")), u"mnuFile");
     mnuFileExit = named(mnuFile->addAction(QStringLiteral("E&xit")), u"mnuFileExit");
     mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -141,7 +134,7 @@ void frmVerorez::createControls()
     cmdVerorez->setAutoFillBackground(true);
 
     auto line = [&](const char16_t *name, int x1, int y1, int x2, int y2, int width) {
-        auto *l = new LineControl(c, QString::fromUtf16(name));
+        auto *l = named(new LineControl(c), name);
         l->setLine(x1, y1, x2, y2, width);
         l->setSystemColour(syscolor::ButtonShadow);
         return l;
@@ -157,8 +150,7 @@ void frmVerorez::createControls()
     connect(cmdExit, &QPushButton::clicked, this, &frmVerorez::cmdExit_Click);
     connect(cmdVerorez, &QPushButton::clicked, this, &frmVerorez::cmdVerorez_Click);
     connect(cmdVerorez, &TwipsButton::keyDown, this, [this](int code, int shift) {
-        qint16 keyCode = static_cast<qint16>(code);
-        cmdVerorez_KeyDown(keyCode, static_cast<qint16>(shift));
+        cmdVerorez_KeyDown(static_cast<qint16>(code), static_cast<qint16>(shift));
     });
     connect(txtTimer, &QLineEdit::textChanged, this, &frmVerorez::txtTimer_Change);
     connect(txtCounter, &QLineEdit::textChanged, this, &frmVerorez::txtCounter_Change);
@@ -175,22 +167,12 @@ void frmVerorez::createControls()
 
 void frmVerorez::applyColours()
 {
-    QPalette window = client()->palette();
-    window.setColor(QPalette::Window, syscolor::color(syscolor::ButtonText));
-    client()->setPalette(window);
-
-    for (QLabel *l : {lblCounter, lblTimer}) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, LabelText);
-        l->setPalette(p);
-    }
+    setColour(client(), QPalette::Window, syscolor::color(syscolor::ButtonText));
+    for (QLabel *l : {lblCounter, lblTimer})
+        setColour(l, QPalette::WindowText, LabelText);
     for (QLineEdit *t : {txtCounter, txtTimer}) {
-        QPalette p = t->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            p.setColor(group, QPalette::Base, syscolor::color(syscolor::Desktop));
-            p.setColor(group, QPalette::Text, CounterText);
-        }
-        t->setPalette(p);
+        setColour(t, QPalette::Base, syscolor::color(syscolor::Desktop));
+        setColour(t, QPalette::Text, CounterText);
     }
 }
 
@@ -297,10 +279,10 @@ void frmVerorez::cmdVerorez_Click()
     const float r2 = m_random.next();
     const verorez::Position to = verorez::jump(r1, r2);
     cmdVerorez->setPosition(to.left, to.top);
-    m_sound.play(QStringLiteral("mcitest.wav"));
+    m_sound.play(Cue::Hit);
 }
 
-void frmVerorez::cmdVerorez_KeyDown(qint16 &keyCode, qint16 /*shift*/)
+void frmVerorez::cmdVerorez_KeyDown(qint16 keyCode, qint16 /*shift*/)
 {
     if (keyCode == virtualkey::Execute)
         m_messages.show(QStringLiteral("Did you try to cheet."));

@@ -26,6 +26,21 @@ public:
     frmVerorez(GameState &state, RandomSource &random, SoundCue &sound, MessageBox &messages,
                GameWindows &windows);
 
+protected:
+    void showFirstTime() override;
+    void frameClose() override;
+    void applyColours() override;
+
+private:
+    // The tests play the window through its handlers and look at its controls.
+    friend class TestActivation;
+    friend class TestFrmHiscore;
+    friend class TestFrmPoints;
+    friend class TestFrmStart;
+    friend class TestFrmVerorez;
+    friend class TestWholeGame;
+    friend class TestProgram;
+
     // Handlers, named after the control and the event.
     void Form_Load() override;
     void cmdNew_Click();
@@ -40,10 +55,14 @@ public:
     void txtTimer_Change();
     void txtCounter_Change();
     void cmdVerorez_Click();
-    void cmdVerorez_KeyDown(qint16 &keyCode, qint16 shift);
+    // The key's virtual-key code and the shift state; the handler only looks at them.
+    void cmdVerorez_KeyDown(qint16 keyCode, qint16 shift);
     void tmrVerorez_Timer();
 
-    // Controls, by the names the rest of the program and the tests know them by.
+    void createControls();
+    void createMenus();
+    void switchGameTimers(bool on, bool freshIntervals);
+
     QLabel *lblCounter;
     QLineEdit *txtCounter;
     QLabel *lblTimer;
@@ -66,16 +85,6 @@ public:
     QMenu *mnuQ;
     QAction *mnuQContents;
     QAction *mnuQHelp;
-
-protected:
-    void showFirstTime() override;
-    void frameClose() override;
-    void applyColours() override;
-
-private:
-    void createControls();
-    void createMenus();
-    void switchGameTimers(bool on, bool freshIntervals);
 
     GameState &m_state;
     RandomSource &m_random;

@@ -1,12 +1,14 @@
-// The line and the twips-placed button.
+// The line, the twips-placed button and the picture.
 #include "platform/controls.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
 #include <algorithm>
 
+#include "platform/imagefile.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
 #include "platform/virtualkey.h"
@@ -34,14 +36,20 @@ protected:
 
 } // namespace
 
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, colour); // in every colour group
+    widget->setPalette(p);
+}
+
 void clickAtOnceOnAccessKey(QAbstractButton *button)
 {
     button->installEventFilter(new AccessKeyClicker(button));
 }
 
-LineControl::LineControl(QWidget *parent, const QString &name) : QWidget(parent)
+LineControl::LineControl(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -132,4 +140,38 @@ void TwipsButton::keyPressEvent(QKeyEvent *event)
                       (event->modifiers().testFlag(Qt::AltModifier) ? 4 : 0);
     emit keyDown(virtualkey::fromEvent(*event), shift);
     QPushButton::keyPressEvent(event);
+}
+
+void PictureControl::setPictureFile(const QString &path)
+{
+    m_file = path;
+    setPixmap(QPixmap());
+}
+
+QPixmap PictureControl::picture()
+{
+    if (pixmap().isNull() && !m_file.isEmpty())
+        setPixmap(QPixmap::fromImage(imagefile::read(m_file, "BMP")));
+    return pixmap();
+}
+
+void PictureControl::setVisible(bool visible)
+{
+    if (visible)
+        picture();
+    QLabel::setVisible(visible);
+}
+
+void PictureControl::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    m_pressed = false;
+    if (click)
+        emit clicked();
 }

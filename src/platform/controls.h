@@ -1,12 +1,24 @@
-// Controls the design's toolkit has and Qt lacks: a straight line, and a push button that keeps
-// its place in (fractional) twips.
+// Controls the game's windows need and Qt lacks: a straight line, a push button that keeps its
+// place in (fractional) twips, and a picture that reports clicks.
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
 class QAbstractButton;
+
+// Sets the name that the program and its tests know a control by; returns the control.
+template <typename T> T *named(T *object, QStringView name)
+{
+    object->setObjectName(name.toString());
+    return object;
+}
+
+// Gives one role of a widget's palette the same colour in every colour group, so that it holds
+// whether its window is active, inactive or disabled.
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 
 // Makes a button's access key (the letter after '&' in its caption, with Alt) click it at once,
 // as a mouse click does. Qt plays a 100 ms press animation first, which would make Alt+N start
@@ -19,7 +31,7 @@ class LineControl : public QWidget
 {
     Q_OBJECT
 public:
-    LineControl(QWidget *parent, const QString &name);
+    explicit LineControl(QWidget *parent);
 
     void setLine(int x1, int y1, int x2, int y2, int widthPixels);
     void setFixedColour(const QColor &colour);
@@ -63,4 +75,28 @@ protected:
 private:
     void reposition();
     float m_left = 0, m_top = 0;
+};
+
+// A picture that reports a click on itself. Its bitmap is read when it is first shown or asked
+// for, so that a window whose pictures start hidden does not wait for them.
+class PictureControl : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // The bitmap file (a BMP) the picture shows.
+    void setPictureFile(const QString &path);
+    // The picture's bitmap, read now if it has not been.
+    QPixmap picture();
+    void setVisible(bool visible) override;
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_file;
+    bool m_pressed = false;
 };

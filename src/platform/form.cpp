@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include "platform/controls.h"
 #include "platform/twips.h"
 
 namespace {
@@ -62,7 +63,7 @@ private:
 Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new QWidget(this))
 {
     ActivationWatcher::ensure();
-    m_client->setObjectName(QStringLiteral("client"));
+    named(m_client, u"client");
     setCentralWidget(m_client);
     // Qt drops the focus of a window that is disabled and does not give it back; remember it,
     // so that the keyboard finds the window as it left it.

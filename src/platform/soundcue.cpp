@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "platform/logging.h"
+
 #ifndef VEROREZ_DATADIR
 #define VEROREZ_DATADIR ""
 #endif
@@ -34,6 +36,19 @@ QString installedFile(const QString &fileName, const QString &exeDir, const QStr
 }
 
 } // namespace
+
+QString cueFileName(Cue cue)
+{
+    switch (cue) {
+    case Cue::LogoPiece:
+        return QStringLiteral("ding2.wav");
+    case Cue::LogoName:
+        return QStringLiteral("logoff2.wav");
+    case Cue::Hit:
+        return QStringLiteral("mcitest.wav");
+    }
+    Q_UNREACHABLE();
+}
 
 QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir)
 {
@@ -66,15 +81,15 @@ SoundBackend *QtSoundCue::backend()
     const QString path =
         soundModulePath(QCoreApplication::applicationDirPath(), QStringLiteral(VEROREZ_MODULEDIR));
     if (path.isEmpty()) {
-        qWarning("verorez: the sound module %s is missing; the cues will beep",
-                 SoundModuleFileName);
+        qCWarning(lcVerorez, "the sound module %s is missing; the cues will beep",
+                  SoundModuleFileName);
         return nullptr;
     }
     QLibrary module(path);
     auto create = reinterpret_cast<CreateSoundBackend *>(module.resolve(CreateSoundBackendName));
     if (!create) {
-        qWarning("verorez: the sound module could not be loaded (%s); the cues will beep",
-                 qUtf8Printable(module.errorString()));
+        qCWarning(lcVerorez, "the sound module could not be loaded (%s); the cues will beep",
+                  qUtf8Printable(module.errorString()));
         return nullptr;
     }
     // The module stays loaded to the end: the backend's code lives in it.
@@ -82,20 +97,20 @@ SoundBackend *QtSoundCue::backend()
     return m_backend.get();
 }
 
-void QtSoundCue::preload(const QStringList &fileNames)
+void QtSoundCue::preload()
 {
     if (SoundBackend *b = backend()) {
         QStringList paths;
-        for (const QString &name : fileNames)
-            paths.append(soundCuePath(name));
+        for (Cue cue : AllCues)
+            paths.append(soundCuePath(cueFileName(cue)));
         b->preload(paths);
     }
 }
 
-void QtSoundCue::play(const QString &fileName)
+void QtSoundCue::play(Cue cue)
 {
     if (SoundBackend *b = backend())
-        b->play(soundCuePath(fileName));
+        b->play(soundCuePath(cueFileName(cue)));
     else
         QApplication::beep();
 }

@@ -3,17 +3,27 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 #include "platform/soundbackend.h"
+
+// The game's sound cues.
+enum class Cue {
+    LogoPiece, // a piece of the logo appears
+    LogoName,  // the logo's name appears: the logo is complete
+    Hit,       // the Verorez button was hit
+};
+inline constexpr Cue AllCues[] = {Cue::LogoPiece, Cue::LogoName, Cue::Hit};
+
+// The WAV file a cue plays: "ding2.wav", "logoff2.wav", "mcitest.wav".
+QString cueFileName(Cue cue);
 
 class SoundCue
 {
 public:
     virtual ~SoundCue() = default;
     // Starts the cue without waiting for it; every failure is ignored.
-    virtual void play(const QString &fileName) = 0;
+    virtual void play(Cue cue) = 0;
 };
 
 // Where a cue's file is looked for: the executable's directory first, then the installed data
@@ -38,9 +48,9 @@ public:
     explicit QtSoundCue(QObject *parent = nullptr);
     ~QtSoundCue() override;
 
-    void play(const QString &fileName) override;
-    // Loads the named cues ahead of their first play; safe to call more than once.
-    void preload(const QStringList &fileNames);
+    void play(Cue cue) override;
+    // Loads every cue ahead of its first play; safe to call more than once.
+    void preload();
 
 private:
     SoundBackend *backend();

@@ -26,27 +26,21 @@ constexpr int RowPitch = 720;
 frmHiscore::frmHiscore(GameState &state, MessageBox &messages, ScoreWindows &windows)
     : m_state(state), m_messages(messages), m_windows(windows)
 {
-    setObjectName(QStringLiteral("frmHiscore"));
+    named(this, u"frmHiscore");
     setWindowTitle(QStringLiteral("Verorez 1.1 ( Hi score )"));
     QWidget *c = client();
     c->setAutoFillBackground(true);
-    QPalette back = c->palette();
-    back.setColor(QPalette::Window, Background);
-    c->setPalette(back);
+    setColour(c, QPalette::Window, Background);
 
     const QFont boxFont = designfont::font(QStringLiteral("Zurich Blk BT"), 18, true);
     auto box = [&](const QString &name, Qt::Alignment align, int left, int top, int width) {
-        auto *t = new QLineEdit(c);
-        t->setObjectName(name);
+        auto *t = named(new QLineEdit(c), name);
         t->setReadOnly(true);
         t->setFocusPolicy(Qt::ClickFocus); // selectable, but not in the Tab order
         t->setAlignment(align | Qt::AlignVCenter);
         t->setFont(boxFont);
-        QPalette p = t->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            p.setColor(group, QPalette::Base, BoxBackground);
-        t->setPalette(p);
-        setTextColour(t, NormalText);
+        setColour(t, QPalette::Base, BoxBackground);
+        setColour(t, QPalette::Text, NormalText);
         twips::place(t, left, top, width, 540);
         return t;
     };
@@ -62,27 +56,16 @@ frmHiscore::frmHiscore(GameState &state, MessageBox &messages, ScoreWindows &win
         txtPoint[p - 1]->setAccessibleName(QStringLiteral("Points of place %1").arg(p));
     }
 
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), c);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = named(new QPushButton(QStringLiteral("E&xit"), c), u"cmdExit");
     cmdExit->setFont(designfont::font(QStringLiteral("Zurich Blk BT"), 18, false));
     cmdExit->setAutoDefault(false);
     clickAtOnceOnAccessKey(cmdExit);
-    QPalette buttonColours = cmdExit->palette();
-    buttonColours.setColor(QPalette::Button, BoxBackground);
-    cmdExit->setPalette(buttonColours);
+    setColour(cmdExit, QPalette::Button, BoxBackground);
     twips::place(cmdExit, 2520, 7560, 1215, 495);
     connect(cmdExit, &QPushButton::clicked, this, &frmHiscore::cmdExit_Click);
     cmdExit->setFocus(); // the only tab stop holds the focus when the window first shows
 
     setClientSizeTwips(6510, 8385);
-}
-
-void frmHiscore::setTextColour(QLineEdit *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Text, colour);
-    box->setPalette(p);
 }
 
 void frmHiscore::Form_Activate()
@@ -106,8 +89,8 @@ void frmHiscore::Form_Activate()
             txtPoint[i]->setText(points[i]);
         for (int i = HiscorePlaces - 1; i >= r - 1; --i)
             txtName[i]->setText(names[i]);
-        setTextColour(txtPoint[r - 1], NewEntryText);
-        setTextColour(txtName[r - 1], NewEntryText);
+        setColour(txtPoint[r - 1], QPalette::Text, NewEntryText);
+        setColour(txtName[r - 1], QPalette::Text, NewEntryText);
     }
     m_state.NewScorePending = False;
 }
@@ -115,8 +98,8 @@ void frmHiscore::Form_Activate()
 void frmHiscore::cmdExit_Click()
 {
     for (int i = 0; i < HiscorePlaces; ++i) {
-        setTextColour(txtName[i], NormalText);
-        setTextColour(txtPoint[i], NormalText);
+        setColour(txtName[i], QPalette::Text, NormalText);
+        setColour(txtPoint[i], QPalette::Text, NormalText);
     }
     for (int i = 0; i < HiscorePlaces; ++i)
         m_state.HiscoreNames[i] = txtName[i]->text();

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "game/gamestate.h"
 #include "platform/form.h"
+#include "state/gamestate.h"
 
 class MessageBox;
 class QLineEdit;
@@ -17,6 +17,18 @@ class frmHiscore : public Form
 public:
     frmHiscore(GameState &state, MessageBox &messages, ScoreWindows &windows);
 
+protected:
+    void frameClose() override;
+
+private:
+    // The tests look at the boxes and press Exit through its handler.
+    friend class TestActivation;
+    friend class TestFrmHiscore;
+    friend class TestFrmPoints;
+    friend class TestFrmVerorez;
+    friend class TestWholeGame;
+    friend class TestProgram;
+
     void Form_Activate() override;
     void cmdExit_Click();
 
@@ -25,12 +37,6 @@ public:
     std::array<QLineEdit *, HiscorePlaces> txtName;
     std::array<QLineEdit *, HiscorePlaces> txtPoint;
     QPushButton *cmdExit;
-
-protected:
-    void frameClose() override;
-
-private:
-    void setTextColour(QLineEdit *box, const QColor &colour);
 
     GameState &m_state;
     MessageBox &m_messages;

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "game/gamestate.h"
+#include "state/gamestate.h"
 #include "platform/controls.h"
 #include "platform/designfont.h"
 #include "platform/messagebox.h"
@@ -31,14 +31,13 @@ constexpr int ClientHeight = 2820;
 frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windows)
     : m_state(state), m_messages(messages), m_windows(windows)
 {
-    setObjectName(QStringLiteral("frmPoints"));
+    named(this, u"frmPoints");
     setWindowTitle(QStringLiteral(" Verorez 1.1 ( Points )"));
     QWidget *c = client();
     c->setAutoFillBackground(true);
 
     const QFont adlib = designfont::font(QStringLiteral("AdLib BT"), 20.25);
-    txtName = new QLineEdit(QStringLiteral("Your Name"), c);
-    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName = named(new QLineEdit(QStringLiteral("Your Name"), c), u"txtName");
     txtName->setAccessibleName(QStringLiteral("Name"));
     txtName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtName->setFont(adlib);
@@ -46,8 +45,7 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     txtName->setMaxLength(hiscorefile::MaxTextBytes);
     twips::place(txtName, 480, 1080, 2895, 495);
 
-    txtPoint = new QLineEdit(QStringLiteral("Got 0 Points"), c);
-    txtPoint->setObjectName(QStringLiteral("txtPoint"));
+    txtPoint = named(new QLineEdit(QStringLiteral("Got 0 Points"), c), u"txtPoint");
     txtPoint->setAccessibleName(QStringLiteral("Points"));
     txtPoint->setReadOnly(true);
     txtPoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -55,8 +53,7 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     txtPoint->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     twips::place(txtPoint, 3360, 1080, 3495, 495);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), c);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = named(new QPushButton(QStringLiteral("OK"), c), u"cmdOK");
     cmdOK->setFont(designfont::font(QStringLiteral("AdLib BT"), 36, true));
     cmdOK->setDefault(true);
     twips::place(cmdOK, 2880, 1800, 1335, 795);
@@ -68,7 +65,7 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     }
 
     auto line = [&](const char16_t *name, int x1, int y1, int x2, int y2) {
-        auto *l = new LineControl(c, QString::fromUtf16(name));
+        auto *l = named(new LineControl(c), name);
         l->setLine(x1, y1, x2, y2, 4);
         l->setFixedColour(Green);
         return l;
@@ -85,20 +82,12 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
 
 void frmPoints::applyColours()
 {
-    QPalette back = client()->palette();
-    back.setColor(QPalette::Window, syscolor::color(syscolor::ButtonText));
-    client()->setPalette(back);
+    setColour(client(), QPalette::Window, syscolor::color(syscolor::ButtonText));
     for (QLineEdit *t : {txtName, txtPoint}) {
-        QPalette p = t->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            p.setColor(group, QPalette::Base, syscolor::color(syscolor::WindowText));
-            p.setColor(group, QPalette::Text, Green);
-        }
-        t->setPalette(p);
+        setColour(t, QPalette::Base, syscolor::color(syscolor::WindowText));
+        setColour(t, QPalette::Text, Green);
     }
-    QPalette ok = cmdOK->palette();
-    ok.setColor(QPalette::Button, Green);
-    cmdOK->setPalette(ok);
+    setColour(cmdOK, QPalette::Button, Green);
 }
 
 void frmPoints::showFirstTime()

@@ -16,8 +16,23 @@ class frmPoints : public Form
 public:
     frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windows);
 
+protected:
+    void showFirstTime() override;
+    void frameClose() override;
+    void applyColours() override;
+
+private:
+    // The tests type a name and press OK through its handler.
+    friend class TestActivation;
+    friend class TestFrmPoints;
+    friend class TestFrmVerorez;
+    friend class TestWholeGame;
+    friend class TestProgram;
+
     void Form_Activate() override;
     void cmdOK_Click();
+
+    void giveBackGameWindow();
 
     QLineEdit *txtName;
     QLineEdit *txtPoint;
@@ -26,14 +41,6 @@ public:
     LineControl *Line2;
     LineControl *Line3;
     LineControl *Line4;
-
-protected:
-    void showFirstTime() override;
-    void frameClose() override;
-    void applyColours() override;
-
-private:
-    void giveBackGameWindow();
 
     GameState &m_state;
     MessageBox &m_messages;

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <array>
 
-#include "game/gamestate.h"
+#include "state/gamestate.h"
 
 // The place 1..10 at which a score enters the table, 0 when it does not qualify. A score equal
 // to a place's points takes that place; points text that is not a number counts as 0.

@@ -3,19 +3,15 @@
 #include "startup/frmstart.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMouseEvent>
 
 #include "game/frmverorez.h"
-#include "platform/imagefile.h"
+#include "platform/controls.h"
 #include "platform/soundcue.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
+#include "platform/x11window.h"
 #include "startup/program.h"
-
-#ifdef VEROREZ_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
 
 namespace {
 
@@ -25,43 +21,9 @@ constexpr int HandOverMs = 8000;
 
 } // namespace
 
-void PictureControl::setPictureFile(const QString &path)
-{
-    m_file = path;
-    setPixmap(QPixmap());
-}
-
-QPixmap PictureControl::picture()
-{
-    if (pixmap().isNull() && !m_file.isEmpty())
-        setPixmap(QPixmap::fromImage(imagefile::read(m_file, "BMP")));
-    return pixmap();
-}
-
-void PictureControl::setVisible(bool visible)
-{
-    if (visible)
-        picture();
-    QLabel::setVisible(visible);
-}
-
-void PictureControl::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
-
-void PictureControl::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->pos());
-    m_pressed = false;
-    if (click)
-        emit clicked();
-}
-
 frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_program(program)
 {
-    setObjectName(QStringLiteral("frmStart"));
+    named(this, u"frmStart");
     setWindowTitle(QStringLiteral(" Verorez 1.1"));
     // A fixed dialog frame: a title bar with the caption and a close button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -71,8 +33,7 @@ frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_progra
 
     auto picture = [&](const char16_t *name, const QString &description, const char16_t *file,
                        int left, int top, int width, int height) {
-        auto *p = new PictureControl(client());
-        p->setObjectName(QString::fromUtf16(name));
+        auto *p = named(new PictureControl(client()), name);
         p->setAccessibleName(description);
         p->setPictureFile(QString::fromUtf16(file));
         twips::place(p, left, top, width, height);
@@ -100,9 +61,9 @@ frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_progra
         timer->setInterval(ms);
         timer->start();
     }
-    tmrhide.setObjectName(QStringLiteral("tmrhide"));
-    tmrTimer2.setObjectName(QStringLiteral("tmrTimer2"));
-    tmrTimer.setObjectName(QStringLiteral("tmrTimer"));
+    named(&tmrhide, u"tmrhide");
+    named(&tmrTimer2, u"tmrTimer2");
+    named(&tmrTimer, u"tmrTimer");
     connect(&tmrTimer, &QTimer::timeout, this, &frmStart::tmrTimer_Timer);
     connect(&tmrTimer2, &QTimer::timeout, this, &frmStart::tmrTimer2_Timer);
     connect(&tmrhide, &QTimer::timeout, this, &frmStart::tmrhide_Timer);
@@ -110,61 +71,14 @@ frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_progra
 
 void frmStart::applyColours()
 {
-    QPalette p = client()->palette();
-    p.setColor(QPalette::Window, syscolor::color(syscolor::ButtonText));
-    client()->setPalette(p);
+    setColour(client(), QPalette::Window, syscolor::color(syscolor::ButtonText));
 }
 
 void frmStart::showFirstTime()
 {
-    keepOutOfTaskBar();
+    x11::keepOutOfTaskBar(this);
     showMaximized();
-    keepOutOfTaskBar();
-}
-
-void frmStart::keepOutOfTaskBar()
-{
-#ifdef VEROREZ_HAVE_XCB
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t *c = x11->connection();
-    // Both requests go out before either reply is read: one round trip to the server.
-    auto request = [c](const char *name) {
-        return xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    };
-    auto reply = [c](xcb_intern_atom_cookie_t cookie) {
-        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, cookie, nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    };
-    const xcb_intern_atom_cookie_t stateCookie = request("_NET_WM_STATE");
-    const xcb_intern_atom_cookie_t skipCookie = request("_NET_WM_STATE_SKIP_TASKBAR");
-    const xcb_atom_t state = reply(stateCookie);
-    const xcb_atom_t skip = reply(skipCookie);
-    const auto window = static_cast<xcb_window_t>(winId());
-    if (!isVisible()) {
-        // Before the window is mapped the window manager reads the property itself; Qt keeps
-        // the atoms it does not manage when it adds its own.
-        xcb_change_property(c, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &skip);
-    } else {
-        // A mapped window asks the window manager (_NET_WM_STATE_ADD = 1, from an application).
-        xcb_client_message_event_t message = {};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = state;
-        message.data.data32[0] = 1;
-        message.data.data32[1] = skip;
-        message.data.data32[3] = 1;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_send_event(c, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&message));
-    }
-    xcb_flush(c);
-#endif
+    x11::keepOutOfTaskBar(this);
 }
 
 void frmStart::tmrTimer_Timer()
@@ -172,13 +86,13 @@ void frmStart::tmrTimer_Timer()
     // Which piece comes next is decided from the visible flags alone.
     if (imgLogo2->isVisibleTo(client())) {
         imgLogoText->show();
-        m_sound.play(QStringLiteral("logoff2.wav"));
+        m_sound.play(Cue::LogoName);
     } else if (!imgLogo1->isVisibleTo(client())) {
         imgLogo1->show();
-        m_sound.play(QStringLiteral("ding2.wav"));
+        m_sound.play(Cue::LogoPiece);
     } else {
         imgLogo2->show();
-        m_sound.play(QStringLiteral("ding2.wav"));
+        m_sound.play(Cue::LogoPiece);
     }
 }
 

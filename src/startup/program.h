@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/gamestate.h"
+#include "state/gamestate.h"
 #include "game/gamewindows.h"
 
 class frmHiscore;

@@ -18,17 +18,19 @@ class RecordingSoundCue final : public SoundCue
 public:
     struct Played
     {
-        QString file;
+        Cue cue;
         qint64 atMs;
+        QString file() const { return cueFileName(cue); }
     };
     RecordingSoundCue() { m_clock.start(); }
-    void play(const QString &fileName) override { m_played.append({fileName, m_clock.elapsed()}); }
+    void play(Cue cue) override { m_played.append({cue, m_clock.elapsed()}); }
 
+    // The files of the cues played, in order: what the player would have heard.
     QStringList files() const
     {
         QStringList names;
         for (const Played &p : m_played)
-            names << p.file;
+            names << p.file();
         return names;
     }
     const QList<Played> &played() const { return m_played; }

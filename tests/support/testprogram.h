@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "doubles.h"
+#include "game/frmverorez.h"
 #include "startup/program.h"
 
 class TestProgram
@@ -21,6 +22,21 @@ public:
     ~TestProgram() { QDir::setCurrent(m_oldDir); }
 
     QString dir() const { return m_dir.path(); }
+    frmVerorez &game() { return program.verorezWindow(); }
+
+    // Plays a game to its end through the game window's handlers: New, the given number of hits
+    // (each jump drawing 0.5 and 0.5), and the sixty ticks of the countdown. The game window is
+    // then disabled and the score dialog shown.
+    void playGame(int hits)
+    {
+        game().cmdNew_Click();
+        for (int i = 0; i < hits; ++i) {
+            random.push({0.5f, 0.5f});
+            game().cmdVerorez_Click();
+        }
+        for (int tick = 0; tick < 60; ++tick)
+            game().tmrTimer_Timer();
+    }
     QString hiscorePath() const { return m_dir.filePath(QStringLiteral("Hiscore.dat")); }
 
     RecordingSoundCue sound;

@@ -45,11 +45,7 @@ void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
     frmVerorez &game = t.program.verorezWindow();
     game.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&game));
-    t.random.push({0.5f, 0.5f});
-    game.cmdNew_Click();
-    game.cmdVerorez_Click();
-    while (game.tmrTimer.isActive())
-        game.tmrTimer_Timer();
+    t.playGame(1);
     frmPoints &points = t.program.pointsWindow();
     QVERIFY(QTest::qWaitForWindowActive(&points));
     points.txtName->setText(u"Ada"_qs);

@@ -75,13 +75,7 @@ void TestFrmPoints::cleanup()
 
 void TestFrmPoints::playGame(int hits)
 {
-    game().cmdNew_Click();
-    for (int i = 0; i < hits; ++i) {
-        m_test->random.push({0.5f, 0.5f});
-        game().cmdVerorez_Click();
-    }
-    for (int i = 0; i < 60; ++i)
-        game().tmrTimer_Timer();
+    m_test->playGame(hits);
     QVERIFY(!game().isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
     QCOMPARE(dialog().txtPoint->text(), QStringLiteral("got %1 points").arg(hits));
@@ -385,13 +379,7 @@ void TestFrmPoints::tableLeftOpenInsertsNothingBeforeOk()
     game().mnuOptionsHigh->trigger();
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    game().cmdNew_Click();
-    for (int i = 0; i < 32; ++i) {
-        m_test->random.push({0.5f, 0.5f});
-        game().cmdVerorez_Click();
-    }
-    for (int i = 0; i < 60; ++i)
-        game().tmrTimer_Timer();
+    m_test->playGame(32);
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
     QCOMPARE(dialog().txtPoint->text(), u"got 32 points"_qs);
 

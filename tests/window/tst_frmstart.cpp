@@ -8,6 +8,7 @@
 #include <map>
 
 #include "game/frmverorez.h"
+#include "platform/controls.h"
 #include "scores/frmhiscore.h"
 #include "startup/frmstart.h"
 #include "testprogram.h"
@@ -167,7 +168,7 @@ void TestFrmStart::timeline()
         const qsizetype before = m_test->sound.played().size();
         run();
         for (qsizetype i = before; i < m_test->sound.played().size(); ++i)
-            heard << QString::number(t) + u' ' + m_test->sound.played()[i].file;
+            heard << QString::number(t) + u' ' + m_test->sound.played()[i].file();
         if (handOverAt < 0 && s.handedOver())
             handOverAt = t;
         if (handOverAt == t) {

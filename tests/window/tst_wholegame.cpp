@@ -144,12 +144,7 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     // The next game: the dialog remembers the name and reports the new hits.
     QTest::mouseClick(game.cmdNew, Qt::LeftButton);
     QCOMPARE(game.txtTimer->text(), u"60"_qs);
-    for (int i = 0; i < 2; ++i) {
-        test.random.push({0.5f, 0.5f});
-        game.cmdVerorez_Click();
-    }
-    for (int i = 0; i < 60; ++i)
-        game.tmrTimer_Timer();
+    test.playGame(2);
     QVERIFY(QTest::qWaitForWindowActive(&points));
     QCOMPARE(points.txtName->text(), u"Zo\u00EB"_qs);
     QCOMPARE(points.txtPoint->text(), u"got 2 points"_qs);

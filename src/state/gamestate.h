@@ -5,6 +5,12 @@
 #include <QtGlobal>
 #include <array>
 
+// Xlib defines True and False as macros, which would turn the two constants below into
+// nonsense. X code stays in platform/, below this record, and never meets it.
+#if defined(True) || defined(False)
+#error "Xlib's True/False macros are visible here: keep X headers out of files that see GameState"
+#endif
+
 // Truth values are 16-bit integers, as the rest of the record.
 constexpr qint16 True = -1;
 constexpr qint16 False = 0;

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The folders of src/ form layers, each allowed to include only its own files and those of the
+# layers below it: platform, then state, scores, game, startup; the sound module and the
+# program's entry sit on top. A folder that includes one above it (or one that includes it) is
+# a tangle. Prints every include that points up and fails if there is one.
+#   check.sh SRC_DIR
+set -euo pipefail
+src=${1:?usage: check.sh SRC_DIR}
+declare -A rank=([platform]=0 [state]=1 [scores]=2 [game]=3 [startup]=4 [sound]=5 [.]=6)
+
+bad=0 checked=0
+while IFS= read -r -d '' file; do
+    rel=${file#"$src"/}
+    folder=$(dirname "$rel")
+    [ -n "${rank[$folder]+x}" ] || { echo "unknown layer: $folder ($rel)"; bad=1; continue; }
+    while IFS= read -r included; do
+        checked=$((checked + 1))
+        to=${included%%/*}
+        if [ -z "${rank[$to]+x}" ] || [ "$to" = . ]; then
+            echo "$rel includes \"$included\": not a file of a known layer"
+            bad=1
+        elif [ "${rank[$to]}" -gt "${rank[$folder]}" ]; then
+            echo "$rel includes \"$included\": $folder/ may not include $to/, a layer above it"
+            bad=1
+        fi
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+done < <(find "$src" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+[ "$checked" -gt 0 ] || { echo "no includes found under $src"; exit 1; }
+[ "$bad" -eq 0 ] && echo "$checked includes, all pointing down the layers"
+exit "$bad"
