@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "state/gamestate.h"
 #include "game/gamewindows.h"
 #include "game/verorezrules.h"
 #include "platform/controls.h"
@@ -22,6 +21,7 @@
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "scores/hiscorefile.h"
+#include "state/gamestate.h"
 
 namespace {
 

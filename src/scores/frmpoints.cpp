@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "state/gamestate.h"
 #include "platform/controls.h"
 #include "platform/designfont.h"
 #include "platform/messagebox.h"
@@ -17,6 +16,7 @@
 #include "scores/hiscorefile.h"
 #include "scores/ranking.h"
 #include "scores/scorewindows.h"
+#include "state/gamestate.h"
 
 namespace {
 

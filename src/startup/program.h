@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "state/gamestate.h"
 #include "game/gamewindows.h"
+#include "state/gamestate.h"
 
 class frmHiscore;
 class frmPoints;
