@@ -1,6 +1,7 @@
 // The Windows-1252 code page: the high-score file's texts go through it both ways.
 #include <QSet>
 #include <QTest>
+#include <iconv.h>
 
 #include "scores/codepage1252.h"
 
@@ -10,6 +11,7 @@ class TestCodepage1252 : public QObject
 
 private slots:
     void everyByteSurvivesTheRoundTrip();
+    void agreesWithTheSystemConverter();
     void mapping_data();
     void mapping();
     void unmappable_data();
@@ -31,6 +33,32 @@ void TestCodepage1252::everyByteSurvivesTheRoundTrip()
     }
     QCOMPARE(seen.size(), 256);
     QCOMPARE(cp1252::encode(text), all);
+}
+
+// Every byte from 80 to FF means what the C library's own CP1252 converter says it means (the
+// five bytes the code page leaves undefined aside): a swapped pair in our table cannot hide.
+void TestCodepage1252::agreesWithTheSystemConverter()
+{
+    const iconv_t cd = iconv_open("UTF-16LE", "CP1252");
+    QVERIFY2(cd != iconv_t(-1), "the C library has no CP1252 converter");
+    int compared = 0;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            continue;
+        char in = static_cast<char>(b);
+        char16_t out[2] = {};
+        char *inPtr = &in, *outPtr = reinterpret_cast<char *>(out);
+        size_t inLeft = 1, outLeft = sizeof out;
+        QVERIFY2(iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1),
+                 qPrintable(QString::number(b, 16)));
+        QCOMPARE(sizeof out - outLeft, sizeof(char16_t));
+        const QByteArray byte(1, static_cast<char>(b));
+        QCOMPARE(cp1252::decode(byte), QString(QChar(out[0])));
+        QCOMPARE(cp1252::encode(QString(QChar(out[0]))), byte);
+        ++compared;
+    }
+    iconv_close(cd);
+    QCOMPARE(compared, 128 - 5);
 }
 
 void TestCodepage1252::mapping_data()

@@ -7,37 +7,22 @@
 #include <memory>
 
 #include "doubles.h"
+#include "records.h"
 #include "scores/hiscorefile.h"
 
 namespace {
 
 const QString Tag = QStringLiteral("Rurodadivedo");
 
-// One raw record: the given length field, then the body, then zeros up to 128 bytes.
-QByteArray rawRecord(int length, const QByteArray &body)
-{
-    QByteArray r;
-    r.append(static_cast<char>(length & 0xFF));
-    r.append(static_cast<char>((length >> 8) & 0xFF));
-    r.append(body);
-    r.append(QByteArray(hiscorefile::RecordSize - r.size(), '\0'));
-    return r;
-}
-
-QByteArray textRecord(const QByteArray &text)
-{
-    return rawRecord(static_cast<int>(text.size()), text);
-}
-
 // A complete file as the program writes it: names "Ann1".."Ann10", points "100".."10".
 QByteArray fullFile()
 {
     QByteArray file(hiscorefile::RecordSize, '\0');
-    file += textRecord("Rurodadivedo");
+    file += records::text("Rurodadivedo");
     for (int p = 1; p <= 10; ++p)
-        file += textRecord("Ann" + QByteArray::number(p));
+        file += records::text("Ann" + QByteArray::number(p));
     for (int p = 1; p <= 10; ++p)
-        file += textRecord(QByteArray::number(110 - 10 * p));
+        file += records::text(QByteArray::number(110 - 10 * p));
     return file;
 }
 
@@ -216,7 +201,7 @@ void TestHiscoreFile::firstStartAndFirstSave()
     const QByteArray afterLoad = diskBytes();
     QCOMPARE(afterLoad.size(), 256);
     QCOMPARE(afterLoad.left(128), QByteArray(128, '\0'));
-    QCOMPARE(afterLoad.mid(128), textRecord("Rurodadivedo"));
+    QCOMPARE(afterLoad.mid(128), records::text("Rurodadivedo"));
 
     QVERIFY(SaveHiscoreTable(state, messages));
     QCOMPARE(messages.texts(), QStringList());
@@ -224,8 +209,8 @@ void TestHiscoreFile::firstStartAndFirstSave()
     QCOMPARE(afterSave.size(), 2816);
     QCOMPARE(afterSave.left(256), afterLoad);
     // The defaults are written out like any other text.
-    QCOMPARE(slice(afterSave, 3, 3), textRecord("Name1"));
-    QCOMPARE(slice(afterSave, 22, 22), textRecord("0"));
+    QCOMPARE(slice(afterSave, 3, 3), records::text("Name1"));
+    QCOMPARE(slice(afterSave, 22, 22), records::text("0"));
 }
 
 void TestHiscoreFile::saveThenLoadGivesTheSameTable()
@@ -247,7 +232,7 @@ void TestHiscoreFile::saveThenLoadGivesTheSameTable()
         saved.HiscorePoints[i] = points[i];
     }
     QVERIFY(SaveHiscoreTable(saved, messages));
-    QCOMPARE(slice(diskBytes(), 13, 13), textRecord("42"));
+    QCOMPARE(slice(diskBytes(), 13, 13), records::text("42"));
 
     GameState loaded = freshState();
     LoadHiscoreTable(loaded, messages);
@@ -286,10 +271,10 @@ void TestHiscoreFile::makerRecordContentDoesNotMatter_data()
 {
     QTest::addColumn<QByteArray>("record2");
 
-    QTest::newRow("the tag") << textRecord("Rurodadivedo");
-    QTest::newRow("another text") << textRecord("Somebody else entirely");
-    QTest::newRow("empty") << textRecord("");
-    QTest::newRow("damaged length") << rawRecord(0x1234, "Rurodadivedo");
+    QTest::newRow("the tag") << records::text("Rurodadivedo");
+    QTest::newRow("another text") << records::text("Somebody else entirely");
+    QTest::newRow("empty") << records::text("");
+    QTest::newRow("damaged length") << records::raw(0x1234, "Rurodadivedo");
     QTest::newRow("garbage") << QByteArray(128, '\xFF');
 }
 
@@ -342,8 +327,8 @@ void TestHiscoreFile::saveKeepsEverythingOutsideTheTable()
     QCOMPARE(after.left(256), before.left(256));
     QCOMPARE(after.mid(2816), before.mid(2816));
     for (int p = 1; p <= 10; ++p) {
-        QCOMPARE(slice(after, p + 2, p + 2), textRecord("P" + QByteArray::number(p)));
-        QCOMPARE(slice(after, p + 12, p + 12), textRecord(QByteArray::number(p * 3)));
+        QCOMPARE(slice(after, p + 2, p + 2), records::text("P" + QByteArray::number(p)));
+        QCOMPARE(slice(after, p + 12, p + 12), records::text(QByteArray::number(p * 3)));
     }
 }
 
@@ -363,9 +348,9 @@ void TestHiscoreFile::longAndUnmappableTexts()
 
     const QByteArray file = diskBytes();
     QCOMPARE(file.size(), 2816);
-    QCOMPARE(slice(file, 3, 3), textRecord(QByteArray(126, 'a')));
-    QCOMPARE(slice(file, 4, 4), textRecord("?mega ?"));
-    QCOMPARE(slice(file, 13, 13), textRecord(QByteArray(126, '9')));
+    QCOMPARE(slice(file, 3, 3), records::text(QByteArray(126, 'a')));
+    QCOMPARE(slice(file, 4, 4), records::text("?mega ?"));
+    QCOMPARE(slice(file, 13, 13), records::text(QByteArray(126, '9')));
 
     GameState loaded = freshState();
     LoadHiscoreTable(loaded, messages);
@@ -387,30 +372,30 @@ void TestHiscoreFile::damagedFiles_data()
         << QByteArray(256, '\0') + QByteArray(1, '\x05') << defaultNames() << defaultPoints();
 
     QByteArray file = fullFile();
-    file.replace(2 * 128, 128, rawRecord(127, QByteArray(126, 'X')));
+    file.replace(2 * 128, 128, records::raw(127, QByteArray(126, 'X')));
     QStringList names = fullNames();
     names[0] = QStringLiteral("Name1");
     QTest::newRow("name length 127") << file << names << fullPoints();
 
     file = fullFile();
-    file.replace(12 * 128, 128, rawRecord(0xFFFF, "12"));
+    file.replace(12 * 128, 128, records::raw(0xFFFF, "12"));
     QStringList points = fullPoints();
     points[0] = QStringLiteral("0");
     QTest::newRow("points length 65535") << file << fullNames() << points;
 
     // The last record says 20 bytes of text but the file ends 10 bytes into it.
-    file = fullFile().left(21 * 128) + rawRecord(20, "0123456789").left(12);
+    file = fullFile().left(21 * 128) + records::raw(20, "0123456789").left(12);
     points = fullPoints();
     points[9] = QStringLiteral("0");
     QTest::newRow("text runs past the end") << file << fullNames() << points;
 
     // 300 bytes: record 3 is there in part, the rest of the table is missing.
-    file = QByteArray(128, '\0') + textRecord("Rurodadivedo") + textRecord("Alice").left(44);
+    file = QByteArray(128, '\0') + records::text("Rurodadivedo") + records::text("Alice").left(44);
     names = defaultNames();
     names[0] = QStringLiteral("Alice");
     QTest::newRow("300 bytes, short text fits") << file << names << defaultPoints();
-    file = QByteArray(128, '\0') + textRecord("Rurodadivedo") +
-           rawRecord(60, QByteArray(60, 'B')).left(44);
+    file = QByteArray(128, '\0') + records::text("Rurodadivedo") +
+           records::raw(60, QByteArray(60, 'B')).left(44);
     QTest::newRow("300 bytes, text runs past") << file << defaultNames() << defaultPoints();
 
     QTest::newRow("all bytes FF") << QByteArray(3000, '\xFF') << defaultNames() << defaultPoints();
@@ -433,7 +418,7 @@ void TestHiscoreFile::damagedFiles()
     // The load stamps record 2 and leaves the damage for the next save to overwrite.
     const QByteArray after = diskBytes();
     QCOMPARE(after.size(), qMax(file.size(), qsizetype(256)));
-    QCOMPARE(after.mid(128, 128), textRecord("Rurodadivedo"));
+    QCOMPARE(after.mid(128, 128), records::text("Rurodadivedo"));
     QCOMPARE(after.mid(256), file.mid(256));
 
     GameState again = freshState();

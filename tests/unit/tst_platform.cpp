@@ -199,10 +199,16 @@ void TestPlatform::twipsToPixels()
     QCOMPARE(twips::toPixels(twips, dpi), pixels);
 }
 
-// Never seeded: two sources give the same sequence, always in [0, 1).
+// Never seeded: two sources give the same sequence, always in [0, 1), and it is the sequence
+// every run has drawn so far: a change of generator would move the button along another path.
 void TestPlatform::randomSourceIsFixedAndBelowOne()
 {
     FixedStateRandom a, b;
+    // The first draws: the top 24 bits of the Mersenne Twister's first outputs in its default
+    // state (3499211612, 581869302, 3890346734, ...), over 2^24.
+    FixedStateRandom pinned;
+    for (const float expected : {0x1.a12376p-1f, 0x1.1574fp-3f, 0x1.cfc3f4p-1f, 0x1.ab863ep-1f})
+        QCOMPARE(pinned.next(), expected);
     bool varied = false;
     float first = a.next();
     QCOMPARE(b.next(), first);

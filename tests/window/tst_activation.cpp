@@ -64,6 +64,17 @@ void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
 
     table.cmdExit_Click();
     QCOMPARE(t.program.state().HiscoreNames[0], u"Ada"_qs);
+
+    // The trip to the disabled window is over: switching between our windows activates again.
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    table.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    t.program.state().HiscoreNames[0] = u"Changed"_qs;
+    game.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    table.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QCOMPARE(table.txtName[0]->text(), u"Changed"_qs);
 }
 
 QTEST_MAIN(TestActivation)

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "game/frmverorez.h"
+#include "layout.h"
 #include "platform/designfont.h"
 #include "scores/frmhiscore.h"
 #include "scores/hiscorefile.h"
@@ -61,8 +62,8 @@ private slots:
     void init();
     void cleanup();
 
-    void layoutInPixels_data();
-    void layoutInPixels();
+    void layoutInTwips_data();
+    void layoutInTwips();
     void coloursFontsAndFocus();
     void pendingScoreIsInserted_data();
     void pendingScoreIsInserted();
@@ -140,29 +141,27 @@ void TestFrmHiscore::compareRecords(const Column &names, const Column &points)
     QCOMPARE(hiscorefile::readRecord(file, 2), u"Rurodadivedo"_qs); // untouched by a save
 }
 
-void TestFrmHiscore::layoutInPixels_data()
+void TestFrmHiscore::layoutInTwips_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("pixels");
-    // 15 twips to the pixel: place p's row is at 240 + 720 * (p - 1) twips.
-    QTest::newRow("txtName1") << u"txtName1"_qs << QRect(24, 16, 257, 36);
-    QTest::newRow("txtPoint1") << u"txtPoint1"_qs << QRect(312, 16, 97, 36);
-    QTest::newRow("txtName6") << u"txtName6"_qs << QRect(24, 256, 257, 36);
-    QTest::newRow("place 7's name box is txtNAme7") << u"txtNAme7"_qs << QRect(24, 304, 257, 36);
-    QTest::newRow("txtPoint10") << u"txtPoint10"_qs << QRect(312, 448, 97, 36);
-    QTest::newRow("txtName10") << u"txtName10"_qs << QRect(24, 448, 257, 36);
-    QTest::newRow("cmdExit") << u"cmdExit"_qs << QRect(168, 504, 81, 33);
+    QTest::addColumn<QRect>("twips");
+    // Place p's row is at 240 + 720 * (p - 1) twips.
+    QTest::newRow("txtName1") << u"txtName1"_qs << QRect(360, 240, 3855, 540);
+    QTest::newRow("txtPoint1") << u"txtPoint1"_qs << QRect(4680, 240, 1455, 540);
+    QTest::newRow("txtName6") << u"txtName6"_qs << QRect(360, 3840, 3855, 540);
+    QTest::newRow("place 7's name box is txtNAme7")
+        << u"txtNAme7"_qs << QRect(360, 4560, 3855, 540);
+    QTest::newRow("txtPoint10") << u"txtPoint10"_qs << QRect(4680, 6720, 1455, 540);
+    QTest::newRow("txtName10") << u"txtName10"_qs << QRect(360, 6720, 3855, 540);
+    QTest::newRow("cmdExit") << u"cmdExit"_qs << QRect(2520, 7560, 1215, 495);
 }
 
-void TestFrmHiscore::layoutInPixels()
+void TestFrmHiscore::layoutInTwips()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, pixels);
+    QFETCH(QRect, twips);
     openFromMenu();
-    const auto found = table().client()->findChildren<QWidget *>(name);
-    QCOMPARE(found.size(), 1);
-    QCOMPARE(found.first()->logicalDpiX(), 96);
-    QCOMPARE(found.first()->geometry(), pixels);
+    verifyPlaceInTwips(table(), name, twips);
 }
 
 // Caption, colours, fonts, alignment, read-only boxes, and Exit as the only tab stop.
@@ -320,11 +319,13 @@ void TestFrmHiscore::everyWayOutSavesAndGivesBackTheGame()
     QFETCH(QString, how);
     setTable(StartNames, StartPoints);
     openWithPendingScore(2, 45, u"Zoe"_qs);
+    // The player may have minimized the greyed game window meanwhile.
+    game().showMinimized();
     frmHiscore &t = table();
     if (how == u"button")
         QTest::mouseClick(t.cmdExit, Qt::LeftButton);
     else if (how == u"alt")
-        QTest::keyClick(&t, Qt::Key_X, Qt::AltModifier); // an access key clicks after a moment
+        QTest::keyClick(&t, Qt::Key_X, Qt::AltModifier); // an access key clicks at once
     else if (how == u"space")
         QTest::keyClick(t.cmdExit, Qt::Key_Space);
     else
@@ -337,6 +338,7 @@ void TestFrmHiscore::everyWayOutSavesAndGivesBackTheGame()
     QCOMPARE(state().Score, 0);
     QVERIFY(game().isEnabled());
     QVERIFY(game().isVisible());
+    QVERIFY(!game().isMinimized());
     QVERIFY(QTest::qWaitForWindowActive(&game()));
     QCOMPARE(m_test->endCalls, 0);
 }

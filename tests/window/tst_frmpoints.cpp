@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "game/frmverorez.h"
+#include "layout.h"
 #include "platform/controls.h"
 #include "platform/designfont.h"
 #include "platform/syscolors.h"
@@ -35,8 +36,8 @@ private slots:
     void init();
     void cleanup();
 
-    void layoutInPixels_data();
-    void layoutInPixels();
+    void layoutInTwips_data();
+    void layoutInTwips();
     void controlsAndFocus();
     void placedOnTheScreen();
     void nameCheck_data();
@@ -90,23 +91,20 @@ void TestFrmPoints::typeName(const QString &name)
     QCOMPARE(dialog().txtName->text(), name);
 }
 
-void TestFrmPoints::layoutInPixels_data()
+void TestFrmPoints::layoutInTwips_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("pixels");
-    QTest::newRow("txtName") << u"txtName"_qs << QRect(32, 72, 193, 33);
-    QTest::newRow("txtPoint") << u"txtPoint"_qs << QRect(224, 72, 233, 33);
-    QTest::newRow("cmdOK") << u"cmdOK"_qs << QRect(192, 120, 89, 53);
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("txtName") << u"txtName"_qs << QRect(480, 1080, 2895, 495);
+    QTest::newRow("txtPoint") << u"txtPoint"_qs << QRect(3360, 1080, 3495, 495);
+    QTest::newRow("cmdOK") << u"cmdOK"_qs << QRect(2880, 1800, 1335, 795);
 }
 
-void TestFrmPoints::layoutInPixels()
+void TestFrmPoints::layoutInTwips()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, pixels);
-    auto *w = dialog().client()->findChild<QWidget *>(name);
-    QVERIFY(w);
-    QCOMPARE(w->logicalDpiX(), 96);
-    QCOMPARE(w->geometry(), pixels);
+    QFETCH(QRect, twips);
+    verifyPlaceInTwips(dialog(), name, twips);
 }
 
 // Captions, colours, fonts, the frame of green lines, and the focus on the name when shown.

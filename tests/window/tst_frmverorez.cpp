@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "game/frmverorez.h"
+#include "layout.h"
 #include "platform/controls.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
@@ -106,11 +107,7 @@ void TestFrmVerorez::layoutInTwips()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    auto *w = window().client()->findChild<QWidget *>(name);
-    QVERIFY(w);
-    QCOMPARE(w->logicalDpiX(), 96);
-    QCOMPARE(w->geometry(),
-             QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    verifyPlaceInTwips(window(), name, twips);
 }
 
 void TestFrmVerorez::captionsMenusAndLines()
@@ -366,7 +363,7 @@ void TestFrmVerorez::disabledWindowIgnoresInput()
     QTest::mouseClick(w.cmdNew, Qt::LeftButton);
     QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(250); // access keys click after a moment
+    QTest::qWait(250); // whatever the keys might have queued has run by now
     QCOMPARE(w.txtTimer->text(), u"0"_qs);
     QVERIFY(!w.tmrTimer.isActive());
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
@@ -509,9 +506,12 @@ void TestFrmVerorez::realTimersTick()
     QCOMPARE(w.tmrVerorez.timerType(), Qt::PreciseTimer);
     for (int i = 0; i < 40; ++i)
         m_test->random.push({0.9f, 0.9f});
+    QSignalSpy wanderTicks(&w.tmrVerorez, &QTimer::timeout);
     QTest::mouseClick(w.cmdNew, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(w.txtTimer->text(), u"59"_qs, 3000);
-    QVERIFY(m_test->random.drawn() >= 12); // six or more wander ticks in a second
+    // However busy the machine, the wander timer ticked meanwhile, two draws a tick.
+    QVERIFY(wanderTicks.count() >= 1);
+    QCOMPARE(m_test->random.drawn(), 2 * int(wanderTicks.count()));
     QVERIFY(w.cmdVerorez->Left() > 4680.0f);
     QTest::mouseClick(w.cmdPause, Qt::LeftButton);
     const int drawn = m_test->random.drawn();

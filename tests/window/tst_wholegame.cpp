@@ -8,39 +8,12 @@
 
 #include "game/frmverorez.h"
 #include "platform/controls.h"
+#include "records.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "testprogram.h"
 
-namespace {
-
-constexpr int Record = 128;
-
-// A record as the file holds it: 16-bit little-endian length, the bytes, zero filler.
-QByteArray record(const QByteArray &text)
-{
-    QByteArray r(Record, '\0');
-    r[0] = static_cast<char>(text.size() & 0xFF);
-    r[1] = static_cast<char>(text.size() >> 8);
-    r.replace(2, text.size(), text);
-    return r;
-}
-
-// The raw bytes of record n (from 1), or a note of what is wrong with its frame.
-QByteArray recordText(const QByteArray &file, int n)
-{
-    const QByteArray r = file.mid((n - 1) * Record, Record);
-    if (r.size() != Record)
-        return "<past the end>";
-    const int length = static_cast<unsigned char>(r[0]) | static_cast<unsigned char>(r[1]) << 8;
-    if (length > Record - 2)
-        return "<length " + QByteArray::number(length) + ">";
-    if (r.mid(2 + length).count('\0') != Record - 2 - length)
-        return "<filler not zero>";
-    return r.mid(2, length);
-}
-
-} // namespace
+constexpr int Record = records::Size;
 
 class TestWholeGame : public QObject
 {
@@ -54,12 +27,12 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     TestProgram test;
     // A table from earlier runs: three places taken, the rest empty, another program's tag.
     {
-        QByteArray file = record({}) + record("Someone else");
+        QByteArray file = records::text({}) + records::text("Someone else");
         for (const char *name : {"Ada", "Bo", "Cy"})
-            file += record(name);
+            file += records::text(name);
         file += QByteArray(7 * Record, '\0');
         for (const char *points : {"20", "10", "5"})
-            file += record(points);
+            file += records::text(points);
         file += QByteArray(7 * Record, '\0');
         QFile f(test.hiscorePath());
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -118,7 +91,7 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     QCOMPARE(QApplication::focusWidget(), table.cmdExit);
     QFile f(test.hiscorePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(recordText(f.readAll(), 5), QByteArray("Cy")); // stamped at load, table untouched
+    QCOMPARE(records::textOf(f.readAll(), 5), QByteArray("Cy")); // stamped at load, table untouched
     f.close();
 
     // Exit: saved, the game window back, its counter as it was.
@@ -133,12 +106,12 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     const QByteArray bytes = f.readAll();
     f.close();
     QCOMPARE(bytes.size(), 2816);
-    QCOMPARE(recordText(bytes, 1), QByteArray());
-    QCOMPARE(recordText(bytes, 2), QByteArray("Rurodadivedo"));
+    QCOMPARE(records::textOf(bytes, 1), QByteArray());
+    QCOMPARE(records::textOf(bytes, 2), QByteArray("Rurodadivedo"));
     for (int p = 1; p <= HiscorePlaces; ++p) {
         const QByteArray name = p == 3 ? QByteArray("Zo\xEB") : names[p - 1].toLatin1();
-        QCOMPARE(recordText(bytes, p + 2), name);
-        QCOMPARE(recordText(bytes, p + 12), scores[p - 1].toLatin1());
+        QCOMPARE(records::textOf(bytes, p + 2), name);
+        QCOMPARE(records::textOf(bytes, p + 12), scores[p - 1].toLatin1());
     }
 
     // The next game: the dialog remembers the name and reports the new hits.
