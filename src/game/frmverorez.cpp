@@ -35,9 +35,10 @@ const QColor CounterText(0x00, 0xFF, 0x00);
 
 } // namespace
 
-frmVerorez::frmVerorez(GameState &state, RandomSource &random, SoundCue &sound,
-                       MessageBox &messages, GameWindows &windows)
-    : m_state(state), m_random(random), m_sound(sound), m_messages(messages), m_windows(windows)
+frmVerorez::frmVerorez(GameState &state, HiscoreFile &hiscoreFile, RandomSource &random,
+                       SoundCue &sound, MessageBox &messages, GameWindows &windows)
+    : m_state(state), m_hiscoreFile(hiscoreFile), m_random(random), m_sound(sound),
+      m_messages(messages), m_windows(windows)
 {
     named(this, u"frmVerorez");
     setWindowTitle(QStringLiteral(" Verorez 1.1"));
@@ -196,7 +197,7 @@ void frmVerorez::Form_Load()
 {
     m_state.NewScorePending = False;
     m_state.MakerTag = QStringLiteral("Rurodadivedo");
-    LoadHiscoreTable(m_state, m_messages);
+    m_hiscoreFile.LoadHiscoreTable(m_state);
 }
 
 void frmVerorez::switchGameTimers(bool on, bool freshIntervals)

@@ -7,6 +7,7 @@
 #include "platform/form.h"
 
 class GameWindows;
+class HiscoreFile;
 class LineControl;
 class MessageBox;
 class QAction;
@@ -23,8 +24,8 @@ class frmVerorez : public Form
 {
     Q_OBJECT
 public:
-    frmVerorez(GameState &state, RandomSource &random, SoundCue &sound, MessageBox &messages,
-               GameWindows &windows);
+    frmVerorez(GameState &state, HiscoreFile &hiscoreFile, RandomSource &random, SoundCue &sound,
+               MessageBox &messages, GameWindows &windows);
 
 protected:
     void showFirstTime() override;
@@ -87,6 +88,7 @@ private:
     QAction *mnuQHelp;
 
     GameState &m_state;
+    HiscoreFile &m_hiscoreFile;
     RandomSource &m_random;
     SoundCue &m_sound;
     MessageBox &m_messages;

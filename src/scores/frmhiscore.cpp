@@ -23,8 +23,8 @@ constexpr int RowPitch = 720;
 
 } // namespace
 
-frmHiscore::frmHiscore(GameState &state, MessageBox &messages, ScoreWindows &windows)
-    : m_state(state), m_messages(messages), m_windows(windows)
+frmHiscore::frmHiscore(GameState &state, HiscoreFile &file, ScoreWindows &windows)
+    : m_state(state), m_file(file), m_windows(windows)
 {
     named(this, u"frmHiscore");
     setWindowTitle(QStringLiteral("Verorez 1.1 ( Hi score )"));
@@ -84,7 +84,9 @@ void frmHiscore::Form_Activate()
             names[i] = txtName[i]->text();
             points[i] = txtPoint[i]->text();
         }
-        insertEntry(names, points, r, m_state.PlayerName, numtext::fromWhole(m_state.Score));
+        const QString score = numtext::fromWhole(m_state.Score);
+        insertEntry(names, points, r, m_state.PlayerName, score);
+        m_file.newEntry(m_state.PlayerName, score);
         for (int i = HiscorePlaces - 1; i >= r - 1; --i)
             txtPoint[i]->setText(points[i]);
         for (int i = HiscorePlaces - 1; i >= r - 1; --i)
@@ -107,7 +109,7 @@ void frmHiscore::cmdExit_Click()
         m_state.HiscorePoints[i] = txtPoint[i]->text();
     // A failed save has told the player why; the rest of Exit still runs, so the game window
     // comes back, and the next Exit tries again.
-    SaveHiscoreTable(m_state, m_messages);
+    m_file.SaveHiscoreTable(m_state);
     // A table left open since before the end of a game can be left while the score dialog
     // still waits for a name: the dialog's score and the disabled game window are its to give
     // back, or the game just played would be lost to a new one.

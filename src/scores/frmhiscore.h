@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "state/gamestate.h"
 
-class MessageBox;
+class HiscoreFile;
 class QLineEdit;
 class QPushButton;
 class ScoreWindows;
@@ -15,7 +15,7 @@ class frmHiscore : public Form
 {
     Q_OBJECT
 public:
-    frmHiscore(GameState &state, MessageBox &messages, ScoreWindows &windows);
+    frmHiscore(GameState &state, HiscoreFile &file, ScoreWindows &windows);
 
 protected:
     void frameClose() override;
@@ -39,6 +39,6 @@ private:
     QPushButton *cmdExit;
 
     GameState &m_state;
-    MessageBox &m_messages;
+    HiscoreFile &m_file;
     ScoreWindows &m_windows;
 };

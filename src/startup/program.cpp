@@ -44,8 +44,8 @@ frmStart &Program::startWindow()
 frmVerorez &Program::verorezWindow()
 {
     if (!m_verorez)
-        m_verorez = std::make_unique<frmVerorez>(m_state, m_platform.random, m_platform.sound,
-                                                 m_platform.messages, *this);
+        m_verorez = std::make_unique<frmVerorez>(m_state, m_hiscoreFile, m_platform.random,
+                                                 m_platform.sound, m_platform.messages, *this);
     return *m_verorez;
 }
 
@@ -59,7 +59,7 @@ frmPoints &Program::pointsWindow()
 frmHiscore &Program::hiscoreWindow()
 {
     if (!m_hiscore)
-        m_hiscore = std::make_unique<frmHiscore>(m_state, m_platform.messages, *this);
+        m_hiscore = std::make_unique<frmHiscore>(m_state, m_hiscoreFile, *this);
     return *m_hiscore;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/gamewindows.h"
+#include "scores/hiscorefile.h"
 #include "state/gamestate.h"
 
 class frmHiscore;
@@ -53,6 +54,7 @@ public:
 private:
     Platform m_platform;
     GameState m_state;
+    HiscoreFile m_hiscoreFile{m_platform.messages};
     std::unique_ptr<frmStart> m_start;
     std::unique_ptr<frmVerorez> m_verorez;
     std::unique_ptr<frmPoints> m_points;

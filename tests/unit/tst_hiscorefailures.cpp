@@ -1,8 +1,10 @@
-// The high-score file when the disk will not cooperate: the game goes on, the player is told
-// once, and nothing that was on disk is lost.
+// The high-score file when the disk or the directory will not cooperate: the game goes on, the
+// player is told once why, in plain words and with the full path, and nothing that was on disk
+// is lost, replaced or blocked on.
 //
 // Permission bits do not stop root, and the tests run as root in CI, so this test gives up root
-// before anything else happens (see main at the bottom).
+// before anything else happens; what only root can set up (files of another owner) is made just
+// before that (see main at the bottom).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,39 +12,49 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <grp.h>
 #include <memory>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "doubles.h"
+#include "records.h"
 #include "scores/hiscorefile.h"
 
 namespace {
 
-constexpr QFileDevice::Permissions ReadOnly =
-    QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ExeOwner | QFileDevice::ExeUser;
-constexpr QFileDevice::Permissions ReadWrite =
-    ReadOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser;
-constexpr QFileDevice::Permissions FileReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser;
-constexpr QFileDevice::Permissions FileReadWrite =
-    FileReadOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser;
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+
+// Made by root before root is given up, removed by the test's end: directories and files that
+// the unprivileged player does not own. Empty when the test did not start as root.
+QString g_foreignRoot;
 
 // A small valid file: tag, names "Old1".."Old10", points "50".."5", and a record 23 that
 // belongs to nobody.
 QByteArray oldFile()
 {
-    QByteArray file;
-    hiscorefile::writeRecord(file, 2, QStringLiteral("Rurodadivedo"));
-    for (int p = 1; p <= 10; ++p) {
-        hiscorefile::writeRecord(file, p + 2, QStringLiteral("Old%1").arg(p));
-        hiscorefile::writeRecord(file, p + 12, QString::number(55 - 5 * p));
-    }
-    hiscorefile::writeRecord(file, 23, QStringLiteral("keep me"));
-    return file;
+    QByteArray file = records::raw(0, {}) + records::text("Rurodadivedo");
+    for (int p = 1; p <= 10; ++p)
+        file += records::text("Old" + QByteArray::number(p));
+    for (int p = 1; p <= 10; ++p)
+        file += records::text(QByteArray::number(55 - 5 * p));
+    return file + records::text("keep me");
+}
+
+QStringList oldNames()
+{
+    QStringList names;
+    for (int p = 1; p <= 10; ++p)
+        names << QStringLiteral("Old%1").arg(p);
+    return names;
 }
 
 GameState newTable()
@@ -56,6 +68,24 @@ GameState newTable()
     return state;
 }
 
+QStringList names(const GameState &state)
+{
+    return QStringList(state.HiscoreNames.begin(), state.HiscoreNames.end());
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
 } // namespace
 
 class TestHiscoreFailures : public QObject
@@ -63,7 +93,7 @@ class TestHiscoreFailures : public QObject
     Q_OBJECT
 
 public:
-    enum Cause { ReadOnlyDirectory, ReadOnlyFile, UnreadableFile, FileIsDirectory };
+    enum Cause { ReadOnlyDirectory, ReadOnlyFile, ForeignDirectory, ForeignFile };
     Q_ENUM(Cause)
 
 private slots:
@@ -73,67 +103,23 @@ private slots:
 
     void loadAndSaveFail_data();
     void loadAndSaveFail();
+    void writableFileInAReadOnlyDirectorySaves();
+    void specialFilesAreNeverOpenedOrReplaced_data();
+    void specialFilesAreNeverOpenedOrReplaced();
+    void aFailedLoadNeverWritesDefaultsOverTheTable();
+    void theFileKeepsItsIdentity();
+    void aHugeSparseFileStaysSparse();
+    void messagesTellTheTrueReason();
     void writeErrorPartWayLeavesTheOldFile();
 
 private:
-    QString path() const { return m_dir->filePath(QStringLiteral("Hiscore.dat")); }
-    QByteArray disk() const;
-    void put(const QByteArray &bytes) const;
-    void applyCause(Cause cause) const;
-    void removeCause(Cause cause) const;
+    QString dir() const { return QDir::currentPath(); }
+    QString path() const { return QDir::current().filePath(QStringLiteral("Hiscore.dat")); }
+    void enter(const QString &directory);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
 };
-
-QByteArray TestHiscoreFailures::disk() const
-{
-    QFile f(path());
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-void TestHiscoreFailures::put(const QByteArray &bytes) const
-{
-    QFile f(path());
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-void TestHiscoreFailures::applyCause(Cause cause) const
-{
-    switch (cause) {
-    case ReadOnlyDirectory:
-        QVERIFY(QFile::setPermissions(m_dir->path(), ReadOnly));
-        break;
-    case ReadOnlyFile:
-        QVERIFY(QFile::setPermissions(path(), FileReadOnly));
-        break;
-    case UnreadableFile:
-        QVERIFY(QFile::setPermissions(path(), QFileDevice::WriteOwner | QFileDevice::WriteUser));
-        break;
-    case FileIsDirectory:
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Hiscore.dat")));
-        break;
-    }
-}
-
-void TestHiscoreFailures::removeCause(Cause cause) const
-{
-    switch (cause) {
-    case ReadOnlyDirectory:
-        QVERIFY(QFile::setPermissions(m_dir->path(), ReadWrite));
-        break;
-    case ReadOnlyFile:
-    case UnreadableFile:
-        QVERIFY(QFile::setPermissions(path(), FileReadWrite));
-        break;
-    case FileIsDirectory:
-        QVERIFY(QDir(m_dir->path()).rmdir(QStringLiteral("Hiscore.dat")));
-        break;
-    }
-}
 
 void TestHiscoreFailures::initTestCase()
 {
@@ -147,104 +133,311 @@ void TestHiscoreFailures::init()
     m_dir = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/verorez-hiscore-XXXXXX"));
     QVERIFY2(m_dir->isValid(), qPrintable(m_dir->errorString()));
     m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    enter(m_dir->path());
 }
 
 void TestHiscoreFailures::cleanup()
 {
     // Whatever a failed test left behind must not keep the directory from being removed.
-    QFile::setPermissions(m_dir->path(), ReadWrite);
-    if (QFileInfo(path()).isFile())
-        QFile::setPermissions(path(), FileReadWrite);
     QDir::setCurrent(m_previousDir);
+    ::chmod(QFile::encodeName(m_dir->path()).constData(), 0700);
+    const QString file = m_dir->filePath(QStringLiteral("Hiscore.dat"));
+    if (QFileInfo(file).isFile())
+        ::chmod(QFile::encodeName(file).constData(), 0600);
     m_dir.reset();
+}
+
+void TestHiscoreFailures::enter(const QString &directory)
+{
+    QVERIFY(QDir::setCurrent(directory));
 }
 
 void TestHiscoreFailures::loadAndSaveFail_data()
 {
     QTest::addColumn<Cause>("cause");
     QTest::addColumn<bool>("withFile");
-    QTest::addColumn<QString>("loadReason");
-    QTest::addColumn<QString>("saveReason");
+    QTest::addColumn<QString>("reason");
 
     QTest::newRow("read-only directory, no file yet")
-        << ReadOnlyDirectory << false << QStringLiteral("the directory is read-only")
-        << QStringLiteral("the directory is read-only");
-    QTest::newRow("read-only directory with a file")
-        << ReadOnlyDirectory << true << QStringLiteral("the directory is read-only")
-        << QStringLiteral("the directory is read-only");
+        << ReadOnlyDirectory << false << QStringLiteral("the directory is read-only");
     QTest::newRow("read-only file")
-        << ReadOnlyFile << true << QStringLiteral("the file is read-only")
-        << QStringLiteral("the file is read-only");
-    QTest::newRow("unreadable file")
-        << UnreadableFile << true << QStringLiteral("you have no permission to read it")
-        << QStringLiteral("you have no permission to read it");
-    QTest::newRow("Hiscore.dat is a directory")
-        << FileIsDirectory << false << QStringLiteral("it is a directory, not a file")
-        << QStringLiteral("it is a directory, not a file");
+        << ReadOnlyFile << true << QStringLiteral("the file is read-only");
+    QTest::newRow("another user's directory")
+        << ForeignDirectory << false
+        << QStringLiteral("you have no permission to create files in its directory");
+    QTest::newRow("another user's file, not writable for others")
+        << ForeignFile << true << QStringLiteral("you have no permission to write to it");
 }
 
+// The load can read but not stamp, the save cannot write: one message each, naming the file
+// and the reason; the table comes from the file where there is one, and nothing on disk moves.
 void TestHiscoreFailures::loadAndSaveFail()
 {
     QFETCH(Cause, cause);
     QFETCH(bool, withFile);
-    QFETCH(QString, loadReason);
-    QFETCH(QString, saveReason);
+    QFETCH(QString, reason);
 
     const QByteArray old = oldFile();
-    if (withFile)
-        put(old);
-    applyCause(cause);
-    const bool readable = cause != UnreadableFile && cause != FileIsDirectory;
+    switch (cause) {
+    case ReadOnlyDirectory:
+        QVERIFY(QFile::setPermissions(dir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        break;
+    case ReadOnlyFile:
+        writeAll(path(), old);
+        QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        break;
+    case ForeignDirectory:
+    case ForeignFile:
+        if (g_foreignRoot.isEmpty())
+            QSKIP("needs files of another owner, which only a test started as root can make");
+        enter(g_foreignRoot + (cause == ForeignDirectory ? u"/rootdir"_qs : u"/rootfile"_qs));
+        break;
+    }
+    const QByteArray before = readAll(path());
     const QString quotedPath = u'"' + path() + u'"';
 
-    // Load: one message naming the file; the table is filled from the file where it could be
-    // read, with defaults otherwise.
     RecordingMessageBox messages;
+    HiscoreFile file(messages);
     GameState loaded = newTable();
-    LoadHiscoreTable(loaded, messages);
+    file.LoadHiscoreTable(loaded);
     QCOMPARE(messages.texts().size(), 1);
-    QVERIFY2(messages.texts().first().contains(quotedPath), qPrintable(messages.texts().first()));
-    QVERIFY2(messages.texts().first().endsWith(QStringLiteral(": ") + loadReason + u'.'),
-             qPrintable(messages.texts().first()));
-    const bool fromFile = withFile && readable;
-    for (int p = 1; p <= 10; ++p) {
-        QCOMPARE(loaded.HiscoreNames[p - 1],
-                 fromFile ? QStringLiteral("Old%1").arg(p) : QStringLiteral("Name%1").arg(p));
-        QCOMPARE(loaded.HiscorePoints[p - 1],
-                 fromFile ? QString::number(55 - 5 * p) : QStringLiteral("0"));
-    }
+    QCOMPARE(messages.texts().first(),
+             (withFile ? u"Could not update the high score file %1: %2."_qs
+                       : u"Could not create the high score file %1: %2."_qs)
+                 .arg(quotedPath, reason));
+    QStringList defaults;
+    for (int p = 1; p <= 10; ++p)
+        defaults << QStringLiteral("Name%1").arg(p);
+    QCOMPARE(names(loaded), withFile ? oldNames() : defaults);
 
-    // Save: refused with one message, nothing on disk changed.
     messages.clear();
-    const GameState table = newTable();
-    QVERIFY(!SaveHiscoreTable(table, messages));
-    QCOMPARE(messages.texts().size(), 1);
-    QVERIFY2(messages.texts().first().startsWith(
-                 QStringLiteral("Could not save the high scores to ") + quotedPath),
-             qPrintable(messages.texts().first()));
-    QVERIFY2(messages.texts().first().contains(saveReason), qPrintable(messages.texts().first()));
+    GameState table = newTable();
+    QVERIFY(!file.SaveHiscoreTable(table));
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not save the high scores to %1: %2."_qs.arg(quotedPath, reason)});
+    QCOMPARE(readAll(path()), before);
+    QCOMPARE(QFileInfo::exists(path()), withFile);
+}
 
-    removeCause(cause);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-             withFile ? QStringList{QStringLiteral("Hiscore.dat")} : QStringList());
-    if (withFile)
-        QCOMPARE(disk(), old);
-
-    // Once the cause is gone a save works, and keeps what the old file held outside the table.
-    messages.clear();
-    QVERIFY(SaveHiscoreTable(table, messages));
+// A file the player may write is saved in place where its directory may not be written.
+void TestHiscoreFailures::writableFileInAReadOnlyDirectorySaves()
+{
+    writeAll(path(), oldFile());
+    QVERIFY(QFile::setPermissions(dir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    RecordingMessageBox messages;
+    HiscoreFile file(messages);
+    GameState state = newTable();
+    file.LoadHiscoreTable(state);
+    QCOMPARE(names(state), oldNames());
+    state = newTable();
+    QVERIFY(file.SaveHiscoreTable(state));
     QCOMPARE(messages.texts(), QStringList());
-    const QByteArray saved = disk();
-    QCOMPARE(saved.size(), withFile ? old.size() : 2816);
-    if (withFile) {
-        QCOMPARE(saved.left(256), old.left(256));
-        QCOMPARE(saved.mid(2816), old.mid(2816));
+    const QByteArray saved = readAll(path());
+    QCOMPARE(records::textOf(saved, 3), QByteArray("New1"));
+    QCOMPARE(records::textOf(saved, 23), QByteArray("keep me"));
+}
+
+void TestHiscoreFailures::specialFilesAreNeverOpenedOrReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a named pipe") << u"fifo"_qs << u"it is a named pipe, not a regular file"_qs;
+    QTest::newRow("a link to a named pipe")
+        << u"link to fifo"_qs
+        << u"it is a link to \"%1/pipe\", which is a named pipe, not a "
+           "regular file"_qs;
+    QTest::newRow("a link to an endless device")
+        << u"link to /dev/zero"_qs
+        << u"it is a link to \"/dev/zero\", which is a device, not a regular file"_qs;
+    QTest::newRow("a link to the null device")
+        << u"link to /dev/null"_qs
+        << u"it is a link to \"/dev/null\", which is a device, not a regular file"_qs;
+    QTest::newRow("a directory") << u"directory"_qs << u"it is a directory, not a regular file"_qs;
+}
+
+// A pipe would make the load wait for a writer, a device of zeros would never end, and a save
+// must not put a regular file in place of either: the game plays on with the defaults.
+void TestHiscoreFailures::specialFilesAreNeverOpenedOrReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QByteArray name = QFile::encodeName(path());
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (kind == u"link to fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(dir() + u"/pipe"_qs).constData(), 0600), 0);
+        QVERIFY(QFile::link(u"pipe"_qs, path()));
+    } else if (kind.startsWith(u"link to /dev/"))
+        QVERIFY(QFile::link(kind.mid(8), path()));
+    else
+        QVERIFY(QDir(dir()).mkdir(u"Hiscore.dat"_qs));
+    struct stat before = {};
+    QCOMPARE(::lstat(name.constData(), &before), 0);
+    const QString quotedPath = u'"' + path() + u'"';
+    const QString why = reason.contains(u"%1") ? reason.arg(dir()) : reason;
+
+    RecordingMessageBox messages;
+    HiscoreFile file(messages);
+    GameState state = newTable();
+    file.LoadHiscoreTable(state);
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not read the high scores from %1: %2."_qs.arg(quotedPath, why)});
+    QCOMPARE(state.HiscoreNames[9], u"Name10"_qs);
+    QCOMPARE(state.HiscorePoints[0], u"0"_qs);
+
+    messages.clear();
+    QVERIFY(!file.SaveHiscoreTable(state));
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not save the high scores to %1: the file that is there could "
+                         "not be read (%2), so it is left as it is."_qs.arg(quotedPath, why)});
+    struct stat after = {};
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+}
+
+// After a load that could not read the file, the table shows defaults. Its Exit must not write
+// them over the stored table: the save reads the file again and, once it reads, enters the
+// scores played meanwhile into the stored table.
+void TestHiscoreFailures::aFailedLoadNeverWritesDefaultsOverTheTable()
+{
+    const QByteArray old = oldFile();
+    writeAll(path(), old);
+    QVERIFY(QFile::setPermissions(path(), QFileDevice::WriteOwner));
+    RecordingMessageBox messages;
+    HiscoreFile file(messages);
+    GameState state = newTable();
+    file.LoadHiscoreTable(state);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts().first().endsWith(u": you have no permission to read it."_qs),
+             qPrintable(messages.texts().first()));
+    QCOMPARE(state.HiscoreNames[0], u"Name1"_qs);
+
+    // A game: Ada's 33 enters the table of defaults at place 1, and the table is left.
+    state.HiscoreNames = {u"Ada"_qs,   u"Name1"_qs, u"Name2"_qs, u"Name3"_qs, u"Name4"_qs,
+                          u"Name5"_qs, u"Name6"_qs, u"Name7"_qs, u"Name8"_qs, u"Name9"_qs};
+    state.HiscorePoints[0] = u"33"_qs;
+    file.newEntry(u"Ada"_qs, u"33"_qs);
+    messages.clear();
+    QVERIFY(!file.SaveHiscoreTable(state));
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts().first().contains(u"so it is left as it is"_qs),
+             qPrintable(messages.texts().first()));
+    QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(readAll(path()), old);
+
+    // Readable again: the stored table with Ada at her place among its scores (50, 45 ... 5).
+    messages.clear();
+    QVERIFY(file.SaveHiscoreTable(state));
+    QCOMPARE(messages.texts(), QStringList());
+    const QStringList merged = {u"Old1"_qs, u"Old2"_qs, u"Old3"_qs, u"Old4"_qs, u"Ada"_qs,
+                                u"Old5"_qs, u"Old6"_qs, u"Old7"_qs, u"Old8"_qs, u"Old9"_qs};
+    QCOMPARE(names(state), merged);
+    QCOMPARE(state.HiscorePoints[4], u"33"_qs);
+    QCOMPARE(state.HiscorePoints[5], u"30"_qs);
+    const QByteArray saved = readAll(path());
+    QCOMPARE(saved.size(), old.size());
+    for (int p = 1; p <= 10; ++p)
+        QCOMPARE(records::textOf(saved, p + 2), merged[p - 1].toLatin1());
+    QCOMPARE(saved.left(256), old.left(256));
+    QCOMPARE(saved.mid(22 * 128), old.mid(22 * 128));
+
+    // From then on the table in memory is the stored one, saved as it is.
+    state.HiscoreNames[0] = u"Bo"_qs;
+    QVERIFY(file.SaveHiscoreTable(state));
+    QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("Bo"));
+}
+
+// Saved in place: another name of the file (a hard link) sees the new table, and a file of
+// another owner that the player may write (a shared table in a sticky directory) keeps its
+// owner.
+void TestHiscoreFailures::theFileKeepsItsIdentity()
+{
+    writeAll(path(), oldFile());
+    const QString other = dir() + u"/shared-table.dat"_qs;
+    QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()),
+             0);
+    RecordingMessageBox messages;
+    {
+        HiscoreFile file(messages);
+        GameState state = newTable();
+        file.LoadHiscoreTable(state);
+        state = newTable();
+        QVERIFY(file.SaveHiscoreTable(state));
     }
-    GameState reloaded;
-    hiscorefile::fillTableFromBytes(reloaded, saved);
-    QCOMPARE(reloaded.HiscoreNames, table.HiscoreNames);
-    QCOMPARE(reloaded.HiscorePoints, table.HiscorePoints);
+    QCOMPARE(QFileInfo(path()).size(), oldFile().size());
+    QCOMPARE(records::textOf(readAll(other), 3), QByteArray("New1"));
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    QCOMPARE(st.st_nlink, nlink_t(2));
+
+    if (g_foreignRoot.isEmpty())
+        QSKIP("needs a file of another owner, which only a test started as root can make");
+    enter(g_foreignRoot + u"/sticky"_qs);
+    HiscoreFile file(messages);
+    GameState state = newTable();
+    file.LoadHiscoreTable(state);
+    QCOMPARE(names(state), oldNames());
+    state = newTable();
+    QVERIFY(file.SaveHiscoreTable(state));
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(::stat("Hiscore.dat", &st), 0);
+    QCOMPARE(st.st_uid, uid_t(0));
+    QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("New1"));
+    QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Hiscore.dat"_qs});
+}
+
+// Only the table's records are read and written: a 4 GiB file with holes costs no more than a
+// small one, keeps its size and its holes.
+void TestHiscoreFailures::aHugeSparseFileStaysSparse()
+{
+    writeAll(path(), oldFile());
+    constexpr qint64 Huge = qint64(4) << 30;
+    QVERIFY(QFile::resize(path(), Huge));
+    RecordingMessageBox messages;
+    HiscoreFile file(messages);
+    GameState state = newTable();
+    file.LoadHiscoreTable(state);
+    QCOMPARE(names(state), oldNames());
+    state = newTable();
+    QVERIFY(file.SaveHiscoreTable(state));
+    QCOMPARE(messages.texts(), QStringList());
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), Huge);
+    QVERIFY2(qint64(st.st_blocks) * 512 <= 1 << 20, qPrintable(QString::number(st.st_blocks)));
+    QFile f(path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(records::textOf(f.read(4096), 3), QByteArray("New1"));
+}
+
+// The reasons a player reads: the directory removed from under the game, and a link to a place
+// that does not exist, each with the full path.
+void TestHiscoreFailures::messagesTellTheTrueReason()
+{
+    const QString gone = dir() + u"/gone"_qs;
+    QVERIFY(QDir(dir()).mkdir(u"gone"_qs));
+    enter(gone);
+    RecordingMessageBox messages;
+    HiscoreFile file(messages);
+    GameState state = newTable();
+    file.LoadHiscoreTable(state);
+    QCOMPARE(messages.texts(), QStringList());
+    QVERIFY(QDir(gone).removeRecursively());
+    QVERIFY(!file.SaveHiscoreTable(state));
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not save the high scores to \"%1/Hiscore.dat\": its directory no "
+                         "longer exists."_qs.arg(gone)});
+
+    enter(m_dir->path());
+    QVERIFY(QFile::link(u"/nonexistent-verorez/scores/Hiscore.dat"_qs, path()));
+    messages.clear();
+    HiscoreFile linked(messages);
+    linked.LoadHiscoreTable(state);
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not create the high score file \"%1\": it is a link to "
+                         "\"/nonexistent-verorez/scores/Hiscore.dat\", in a directory that does "
+                         "not exist."_qs.arg(path())});
 }
 
 void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile()
@@ -252,7 +445,7 @@ void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile()
     // A write that fails after some bytes went out (as on a full disk): here, because the
     // process may not write files larger than 1000 bytes.
     const QByteArray old = QByteArray(256, '\0') + QByteArray(500, 'x');
-    put(old);
+    writeAll(path(), old);
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
@@ -261,7 +454,8 @@ void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile()
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
 
     RecordingMessageBox messages;
-    const bool ok = SaveHiscoreTable(newTable(), messages);
+    GameState state = newTable();
+    const bool ok = HiscoreFile(messages).SaveHiscoreTable(state);
 
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previousHandler);
@@ -272,9 +466,40 @@ void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile()
     QVERIFY2(messages.texts().first().endsWith(
                  QStringLiteral(": the file would grow past the allowed size.")),
              qPrintable(messages.texts().first()));
-    QCOMPARE(disk(), old);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+    QCOMPARE(readAll(path()), old);
+    QCOMPARE(QDir(dir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{QStringLiteral("Hiscore.dat")});
+}
+
+// As root: the fixtures of another owner, for the unprivileged player to meet.
+//   rootdir/           root's, 0755: no file can be made in it
+//   rootfile/          the player's, holding root's Hiscore.dat, 0644
+//   sticky/            1777, holding root's Hiscore.dat, 0666: a table shared by all
+static QString makeForeignFixtures()
+{
+    char pattern[] = "/tmp/verorez-foreign-XXXXXX";
+    if (!::mkdtemp(pattern))
+        return {};
+    const QString root = QString::fromLatin1(pattern);
+    const QByteArray table = oldFile();
+    auto file = [&table](const QString &path, mode_t mode) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT, mode);
+        const bool ok = fd >= 0 && ::write(fd, table.constData(), size_t(table.size())) ==
+                                       ssize_t(table.size());
+        if (fd >= 0)
+            ::close(fd);
+        return ok && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    auto mkdir = [&root](const char *name, mode_t mode) {
+        const QByteArray path = QFile::encodeName(root) + '/' + name;
+        return ::mkdir(path.constData(), mode) == 0 && ::chmod(path.constData(), mode) == 0;
+    };
+    const bool ok =
+        ::chmod(pattern, 0755) == 0 && mkdir("rootdir", 0755) && mkdir("rootfile", 0755) &&
+        mkdir("sticky", 01777) && file(root + u"/rootfile/Hiscore.dat"_qs, 0644) &&
+        ::chown(QFile::encodeName(root + u"/rootfile"_qs).constData(), Nobody, NoGroup) == 0 &&
+        file(root + u"/sticky/Hiscore.dat"_qs, 0666);
+    return ok ? root : QString();
 }
 
 // Gives up root for the unprivileged user "nobody", for good, before the application exists.
@@ -282,8 +507,6 @@ static void dropRoot()
 {
     if (geteuid() != 0)
         return;
-    constexpr uid_t Nobody = 65534;
-    constexpr gid_t NoGroup = 65534;
     if (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0) {
         std::perror("tst_hiscorefailures: could not drop root privileges");
         std::exit(EXIT_FAILURE);
@@ -296,10 +519,45 @@ static void dropRoot()
 
 int main(int argc, char **argv)
 {
+    const bool root = geteuid() == 0;
+    if (root) {
+        g_foreignRoot = makeForeignFixtures();
+        if (g_foreignRoot.isEmpty()) {
+            std::perror("tst_hiscorefailures: could not make the fixtures of another owner");
+            return EXIT_FAILURE;
+        }
+    }
+    // The fixtures are removed by a child that keeps root while the test runs without it: it
+    // waits until the test closes its end of a pipe, or dies, and then cleans up.
+    int done[2] = {-1, -1};
+    pid_t keeper = -1;
+    if (root && ::pipe(done) == 0) {
+        keeper = ::fork();
+        if (keeper == 0) {
+            // A time-out stops the whole process group; the cleaner outlives the test for that.
+            for (int sig : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(sig, SIG_IGN);
+            ::close(done[1]);
+            char byte;
+            while (::read(done[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            QDir(g_foreignRoot).removeRecursively();
+            std::_Exit(0);
+        }
+        ::close(done[0]);
+    }
     dropRoot();
-    QCoreApplication app(argc, argv);
-    TestHiscoreFailures test;
-    return QTest::qExec(&test, argc, argv);
+    int status;
+    {
+        QCoreApplication app(argc, argv);
+        TestHiscoreFailures test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    if (keeper > 0) {
+        ::close(done[1]);
+        ::waitpid(keeper, nullptr, 0);
+    }
+    return status;
 }
 
 #include "tst_hiscorefailures.moc"

@@ -193,7 +193,7 @@ void TestHiscoreFile::firstStartAndFirstSave()
 {
     RecordingMessageBox messages;
     GameState state = freshState();
-    LoadHiscoreTable(state, messages);
+    HiscoreFile(messages).LoadHiscoreTable(state);
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(toList(state.HiscoreNames), defaultNames());
     QCOMPARE(toList(state.HiscorePoints), defaultPoints());
@@ -203,7 +203,7 @@ void TestHiscoreFile::firstStartAndFirstSave()
     QCOMPARE(afterLoad.left(128), QByteArray(128, '\0'));
     QCOMPARE(afterLoad.mid(128), records::text("Rurodadivedo"));
 
-    QVERIFY(SaveHiscoreTable(state, messages));
+    QVERIFY(HiscoreFile(messages).SaveHiscoreTable(state));
     QCOMPARE(messages.texts(), QStringList());
     const QByteArray afterSave = diskBytes();
     QCOMPARE(afterSave.size(), 2816);
@@ -217,7 +217,7 @@ void TestHiscoreFile::saveThenLoadGivesTheSameTable()
 {
     RecordingMessageBox messages;
     GameState saved = freshState();
-    LoadHiscoreTable(saved, messages);
+    HiscoreFile(messages).LoadHiscoreTable(saved);
     const QStringList names = {QStringLiteral("Zo\u00EB"), QStringLiteral("\u20ACuro"),
                                QStringLiteral("Name3"),    QStringLiteral("  spaced  "),
                                QStringLiteral("O'Brien"),  QStringLiteral("x"),
@@ -231,11 +231,11 @@ void TestHiscoreFile::saveThenLoadGivesTheSameTable()
         saved.HiscoreNames[i] = names[i];
         saved.HiscorePoints[i] = points[i];
     }
-    QVERIFY(SaveHiscoreTable(saved, messages));
+    QVERIFY(HiscoreFile(messages).SaveHiscoreTable(saved));
     QCOMPARE(slice(diskBytes(), 13, 13), records::text("42"));
 
     GameState loaded = freshState();
-    LoadHiscoreTable(loaded, messages);
+    HiscoreFile(messages).LoadHiscoreTable(loaded);
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(toList(loaded.HiscoreNames), names);
     QCOMPARE(toList(loaded.HiscorePoints), points);
@@ -253,7 +253,7 @@ void TestHiscoreFile::emptyPlacesLoadAsDefaults()
 
     RecordingMessageBox messages;
     GameState state = freshState();
-    LoadHiscoreTable(state, messages);
+    HiscoreFile(messages).LoadHiscoreTable(state);
     QCOMPARE(messages.texts(), QStringList());
     QStringList names = fullNames();
     QStringList points = fullPoints();
@@ -287,7 +287,7 @@ void TestHiscoreFile::makerRecordContentDoesNotMatter()
 
     RecordingMessageBox messages;
     GameState state = freshState();
-    LoadHiscoreTable(state, messages);
+    HiscoreFile(messages).LoadHiscoreTable(state);
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(toList(state.HiscoreNames), fullNames());
     QCOMPARE(toList(state.HiscorePoints), fullPoints());
@@ -319,7 +319,7 @@ void TestHiscoreFile::saveKeepsEverythingOutsideTheTable()
         state.HiscorePoints[p - 1] = QString::number(p * 3);
     }
     RecordingMessageBox messages;
-    QVERIFY(SaveHiscoreTable(state, messages));
+    QVERIFY(HiscoreFile(messages).SaveHiscoreTable(state));
     QCOMPARE(messages.texts(), QStringList());
 
     const QByteArray after = diskBytes();
@@ -344,7 +344,7 @@ void TestHiscoreFile::longAndUnmappableTexts()
     for (int i = 1; i < 10; ++i)
         state.HiscorePoints[i] = QStringLiteral("1");
     RecordingMessageBox messages;
-    QVERIFY(SaveHiscoreTable(state, messages));
+    QVERIFY(HiscoreFile(messages).SaveHiscoreTable(state));
 
     const QByteArray file = diskBytes();
     QCOMPARE(file.size(), 2816);
@@ -353,7 +353,7 @@ void TestHiscoreFile::longAndUnmappableTexts()
     QCOMPARE(slice(file, 13, 13), records::text(QByteArray(126, '9')));
 
     GameState loaded = freshState();
-    LoadHiscoreTable(loaded, messages);
+    HiscoreFile(messages).LoadHiscoreTable(loaded);
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(loaded.HiscoreNames[0], longName.left(126));
     QCOMPARE(loaded.HiscoreNames[1], QStringLiteral("?mega ?"));
@@ -410,7 +410,7 @@ void TestHiscoreFile::damagedFiles()
 
     RecordingMessageBox messages;
     GameState state = freshState();
-    LoadHiscoreTable(state, messages);
+    HiscoreFile(messages).LoadHiscoreTable(state);
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(toList(state.HiscoreNames), names);
     QCOMPARE(toList(state.HiscorePoints), points);
@@ -431,21 +431,21 @@ void TestHiscoreFile::fileFollowsTheCurrentDirectory()
 {
     RecordingMessageBox messages;
     GameState state = freshState();
-    LoadHiscoreTable(state, messages);
+    HiscoreFile(messages).LoadHiscoreTable(state);
     state.HiscoreNames[0] = QStringLiteral("Here");
-    QVERIFY(SaveHiscoreTable(state, messages));
+    QVERIFY(HiscoreFile(messages).SaveHiscoreTable(state));
 
     QTemporaryDir other;
     QVERIFY(other.isValid());
     QVERIFY(QDir::setCurrent(other.path()));
     GameState elsewhere = freshState();
-    LoadHiscoreTable(elsewhere, messages);
+    HiscoreFile(messages).LoadHiscoreTable(elsewhere);
     QCOMPARE(elsewhere.HiscoreNames[0], QStringLiteral("Name1"));
     QCOMPARE(QFileInfo(other.filePath(QStringLiteral("Hiscore.dat"))).size(), 256);
 
     QVERIFY(QDir::setCurrent(m_dir->path()));
     GameState back = freshState();
-    LoadHiscoreTable(back, messages);
+    HiscoreFile(messages).LoadHiscoreTable(back);
     QCOMPARE(back.HiscoreNames[0], QStringLiteral("Here"));
     QCOMPARE(messages.texts(), QStringList());
 }

@@ -1,0 +1,340 @@
+// The record file on POSIX: stat before open, never block, one write, undo on failure, and
+// reasons in plain words from what the system says and what can be seen on disk.
+#include "platform/recordfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace recordfile {
+namespace {
+
+QByteArray encoded(const QString &name)
+{
+    return QFile::encodeName(name);
+}
+
+// The target of a symbolic link as it stands in the link, or an empty text for no link.
+QString linkTarget(const QString &name)
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(encoded(name).constData(), buffer, sizeof buffer);
+    return n > 0 ? QFile::decodeName(QByteArray(buffer, n)) : QString();
+}
+
+// The full path that a link's target names, resolved against the link's own directory.
+QString linkTargetPath(const QString &name)
+{
+    const QString target = linkTarget(name);
+    if (target.isEmpty())
+        return {};
+    return QDir::cleanPath(QDir(QFileInfo(absolutePath(name)).path()).absoluteFilePath(target));
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a directory");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+// Why a file that is there cannot be used: it is no regular file, perhaps behind a link.
+QString notRegular(const QString &name, mode_t mode)
+{
+    const QString kind = kindOf(mode);
+    const QString what = kind.startsWith(u'a') ? kind + QStringLiteral(", not a regular file")
+                                               : QStringLiteral("not a regular file");
+    const QString target = linkTargetPath(name);
+    if (!target.isEmpty())
+        return QStringLiteral("it is a link to \"%1\", which is %2").arg(target, what);
+    return QStringLiteral("it is %1").arg(what);
+}
+
+// What the system said, in plain words, for the failures that read and write share.
+QString commonReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+#endif
+    case EROFS:
+        return QStringLiteral("the file system it is on is read-only");
+    case EFBIG:
+        return QStringLiteral("the file would grow past the allowed size");
+    case EIO:
+        return QStringLiteral("the disk reported a read or write error");
+    case EISDIR:
+        return QStringLiteral("it is a directory, not a file");
+    case ENOTDIR:
+        return QStringLiteral("a part of its path is not a directory");
+    case ENAMETOOLONG:
+        return QStringLiteral("its path is too long");
+    case ELOOP:
+        return QStringLiteral("its path runs through too many symbolic links");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("too many files are open");
+    case ENOMEM:
+        return QStringLiteral("the computer ran out of memory");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("the file is in use");
+    case EAGAIN:
+        return QStringLiteral("another program has locked it");
+    case EXDEV:
+        return QStringLiteral("it lies on another file system");
+    case EPERM:
+        return QStringLiteral("the system does not allow it to be changed");
+    default: {
+        const QString text = QString::fromLocal8Bit(std::strerror(error));
+        return text.isEmpty() ? QStringLiteral("an unexpected error occurred")
+                              : text.at(0).toLower() + text.mid(1);
+    }
+    }
+}
+
+// A missing file or directory behind a name: the current directory itself is gone, or the name
+// is a link to a place that does not exist.
+QString missingReason(const QString &name)
+{
+    struct stat here = {};
+    if (::stat(".", &here) != 0 || here.st_nlink == 0)
+        return QStringLiteral("its directory no longer exists");
+    const QString target = linkTargetPath(name);
+    if (!target.isEmpty())
+        return QStringLiteral("it is a link to \"%1\", in a directory that does not exist")
+            .arg(target);
+    return QStringLiteral("its directory no longer exists");
+}
+
+QString readReason(const QString &name, int error)
+{
+    switch (error) {
+    case EACCES:
+        return QStringLiteral("you have no permission to read it");
+    case ENOENT:
+        return missingReason(name);
+    case EIO:
+        return QStringLiteral("the disk reported a read error");
+    default:
+        return commonReason(error);
+    }
+}
+
+// Why a write failed. Permission is told apart from a read-only file or directory by looking at
+// the modes: a mode without any write bit is read-only for everybody.
+QString writeReason(const QString &name, int error, bool existed)
+{
+    if (error == ENOENT)
+        return missingReason(name);
+    if (error != EACCES)
+        return commonReason(error);
+    if (existed) {
+        struct stat st = {};
+        if (::stat(encoded(name).constData(), &st) == 0 && (st.st_mode & 0222) == 0)
+            return QStringLiteral("the file is read-only");
+        return QStringLiteral("you have no permission to write to it");
+    }
+    const QString target = linkTargetPath(name);
+    const QString directory = target.isEmpty() ? QStringLiteral(".") : QFileInfo(target).path();
+    struct stat st = {};
+    if (::stat(encoded(directory).constData(), &st) == 0 && (st.st_mode & 0222) == 0)
+        return QStringLiteral("the directory is read-only");
+    return QStringLiteral("you have no permission to create files in its directory");
+}
+
+// Reads up to length bytes from offset; fewer at the end of the file. -1 on failure.
+qint64 readFully(int fd, char *into, qint64 length, qint64 offset)
+{
+    qint64 got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, into + got, size_t(length - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+// Writes all bytes at offset; returns how many went out, and leaves errno set when not all.
+qint64 writeFully(int fd, const char *from, qint64 length, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd, from + done, size_t(length - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
+// The path that an open file really has, to remove a file that a failed write created (through
+// a link, that is the link's target, not the link).
+QString openedPath(int fd)
+{
+    return linkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+}
+
+} // namespace
+
+QString absolutePath(const QString &name)
+{
+    char buffer[PATH_MAX];
+    QString directory;
+    if (::getcwd(buffer, sizeof buffer))
+        directory = QFile::decodeName(buffer);
+    else {
+        // The directory was removed: the kernel still knows the path it had.
+        directory = linkTarget(QStringLiteral("/proc/self/cwd"));
+        directory.remove(QStringLiteral(" (deleted)"));
+    }
+    return QDir::cleanPath(directory + u'/' + name);
+}
+
+ReadResult readStart(const QString &name, qint64 length)
+{
+    ReadResult result;
+    auto fail = [&result](const QString &reason) {
+        result.ok = false;
+        result.reason = reason;
+        return result;
+    };
+    const QByteArray path = encoded(name);
+    struct stat st = {};
+    if (::stat(path.constData(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return result; // no file yet, or a link to none: the table starts empty
+        result.exists = true;
+        return fail(readReason(name, error));
+    }
+    result.exists = true;
+    if (!S_ISREG(st.st_mode))
+        return fail(notRegular(name, st.st_mode));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            result.exists = false;
+            return result;
+        }
+        return fail(readReason(name, error));
+    }
+    // It may have been swapped for something else since the look before the open.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(notRegular(name, st.st_mode));
+    }
+    result.bytes.resize(length);
+    const qint64 got = readFully(fd, result.bytes.data(), length, 0);
+    const int error = errno;
+    ::close(fd);
+    if (got < 0) {
+        result.bytes.clear();
+        return fail(readReason(name, error));
+    }
+    result.bytes.truncate(got);
+    return result;
+}
+
+WriteResult writeAt(const QString &name, qint64 offset, const QByteArray &bytes)
+{
+    Q_ASSERT(offset >= 0 && offset + bytes.size() <= AtomicSpan);
+    WriteResult result;
+    auto fail = [&result](const QString &reason) {
+        result.ok = false;
+        result.reason = reason;
+        return result;
+    };
+    const QByteArray path = encoded(name);
+    struct stat st = {};
+    const bool existed = ::stat(path.constData(), &st) == 0;
+    if (existed && !S_ISREG(st.st_mode))
+        return fail(notRegular(name, st.st_mode));
+
+    constexpr int Flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = -1;
+    if (existed) {
+        fd = ::open(path.constData(), Flags);
+    } else {
+        fd = ::open(path.constData(), Flags | O_CREAT | O_EXCL, 0666);
+        result.created = fd >= 0;
+        if (fd < 0 && errno == EEXIST) {
+            // A link to a file yet to be made is followed, as the link's owner meant it to be;
+            // anything else that appeared meanwhile is opened as it is.
+            const bool link = !linkTarget(name).isEmpty();
+            fd = ::open(path.constData(), link ? Flags | O_CREAT : Flags, 0666);
+            result.created = link && fd >= 0;
+        }
+    }
+    if (fd < 0)
+        return fail(writeReason(name, errno, existed));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(notRegular(name, st.st_mode));
+    }
+
+    const qint64 oldSize = st.st_size;
+    const qint64 length = bytes.size();
+    QByteArray old(length, '\0');
+    qint64 oldLength = oldSize > offset ? readFully(fd, old.data(), length, offset) : 0;
+    if (oldLength < 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(readReason(name, error));
+    }
+    // Puts back what was there before a failed write, as far as the disk lets it.
+    const QString createdPath = result.created ? openedPath(fd) : QString();
+    auto undo = [&](qint64 written) {
+        if (written > 0 && oldLength > 0)
+            writeFully(fd, old.constData(), qMin(oldLength, written), offset);
+        if (offset + written > oldSize && ::ftruncate(fd, off_t(oldSize)) != 0) {
+            // Nothing more can be done: the reason given is the first failure's.
+        }
+    };
+    auto failWith = [&](int error, qint64 written) {
+        undo(written);
+        ::close(fd);
+        if (!createdPath.isEmpty())
+            ::unlink(encoded(createdPath).constData());
+        result.created = false;
+        return fail(writeReason(name, error, existed));
+    };
+
+    const qint64 written = writeFully(fd, bytes.constData(), length, offset);
+    if (written != length)
+        return failWith(errno, written);
+    // Some file systems report a full disk or a failing device only when the data goes out.
+    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return failWith(errno, written);
+    if (::close(fd) != 0 && errno != EINTR)
+        return fail(writeReason(name, errno, existed));
+    return result;
+}
+
+} // namespace recordfile
