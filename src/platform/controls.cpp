@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
 #include <QShortcutEvent>
 #include <algorithm>
 
@@ -99,6 +102,24 @@ void LineControl::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setPen(QPen(colour(), m_width, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(lineInPixels().translated(-pos()));
+}
+
+void ColourButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool sunken = isDown() || isChecked();
+    const QBrush face = palette().brush(QPalette::Button);
+    qDrawWinButton(&p, rect(), palette(), sunken, &face);
+    const QRect inside = rect().adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    style()->drawItemText(&p, inside, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        focus.backgroundColor = face.color();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 void TwipsButton::setLeft(float left)

@@ -49,6 +49,18 @@ private:
     int m_systemIndex = -1;
 };
 
+// A push button drawn in its own colour (the palette's Button role), flat, with a plain raised
+// edge that sinks while it is pressed, instead of the style's shaded face.
+class ColourButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // A push button whose Left and Top live in twips as single-precision values. The values read
 // back are exactly those written; the button itself stands on the nearest whole pixel.
 class TwipsButton : public QPushButton

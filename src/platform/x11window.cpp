@@ -10,23 +10,62 @@
 
 namespace x11 {
 
+#ifdef VEROREZ_HAVE_XCB
+namespace {
+
+xcb_connection_t *connection()
+{
+    auto *native = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+
+auto internRequest(xcb_connection_t *c, const char *name)
+{
+    return xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
+}
+
+xcb_atom_t internReply(xcb_connection_t *c, xcb_intern_atom_cookie_t cookie)
+{
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+}
+
+} // namespace
+#endif
+
+bool fixDialogFrame(QWidget *window)
+{
+#ifdef VEROREZ_HAVE_XCB
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const xcb_atom_t hints = internReply(c, internRequest(c, "_MOTIF_WM_HINTS"));
+    // flags, functions, decorations, input mode, status
+    enum : uint32_t { HasFunctions = 1, HasDecorations = 2 };
+    enum : uint32_t { FunctionClose = 0x20 };
+    enum : uint32_t { DecorBorder = 0x02, DecorTitle = 0x08, DecorMenu = 0x10 };
+    const uint32_t value[5] = {HasFunctions | HasDecorations, FunctionClose,
+                               DecorBorder | DecorTitle | DecorMenu, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        hints, hints, 32, 5, value);
+    xcb_flush(c);
+    return true;
+#else
+    Q_UNUSED(window);
+    return false;
+#endif
+}
+
 void keepOutOfTaskBar(QWidget *window)
 {
 #ifdef VEROREZ_HAVE_XCB
-    auto *native = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!native || !native->connection())
+    xcb_connection_t *c = connection();
+    if (!c)
         return;
-    xcb_connection_t *c = native->connection();
-    // Both requests go out before either reply is read: one round trip to the server.
-    auto request = [c](const char *name) {
-        return xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    };
-    auto reply = [c](xcb_intern_atom_cookie_t cookie) {
-        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, cookie, nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    };
+    auto request = [c](const char *name) { return internRequest(c, name); };
+    auto reply = [c](xcb_intern_atom_cookie_t cookie) { return internReply(c, cookie); };
     const xcb_intern_atom_cookie_t stateCookie = request("_NET_WM_STATE");
     const xcb_intern_atom_cookie_t skipCookie = request("_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_atom_t state = reply(stateCookie);

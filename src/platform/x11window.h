@@ -10,4 +10,11 @@ namespace x11 {
 // where the program does not run on X11.
 void keepOutOfTaskBar(QWidget *window);
 
+// Asks for a fixed dialog frame: a title bar with the caption and a close button, and nothing
+// to move, resize, maximize or minimize the window with (Motif hints, which Qt's flags cannot
+// express: Qt always offers moving and resizing). Window managers differ in how much of it they
+// grant: openbox, for one, keeps its minimize button. Returns false, having done nothing, off
+// X11.
+bool fixDialogFrame(QWidget *window);
+
 } // namespace x11

@@ -56,7 +56,7 @@ frmHiscore::frmHiscore(GameState &state, HiscoreFile &file, ScoreWindows &window
         txtPoint[p - 1]->setAccessibleName(QStringLiteral("Points of place %1").arg(p));
     }
 
-    cmdExit = named(new QPushButton(QStringLiteral("E&xit"), c), u"cmdExit");
+    cmdExit = named(new ColourButton(QStringLiteral("E&xit"), c), u"cmdExit");
     cmdExit->setFont(designfont::font(QStringLiteral("Zurich Blk BT"), 18, false));
     cmdExit->setAutoDefault(false);
     clickAtOnceOnAccessKey(cmdExit);

@@ -53,7 +53,7 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     txtPoint->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     twips::place(txtPoint, 3360, 1080, 3495, 495);
 
-    cmdOK = named(new QPushButton(QStringLiteral("OK"), c), u"cmdOK");
+    cmdOK = named(new ColourButton(QStringLiteral("OK"), c), u"cmdOK");
     cmdOK->setFont(designfont::font(QStringLiteral("AdLib BT"), 36, true));
     cmdOK->setDefault(true);
     twips::place(cmdOK, 2880, 1800, 1335, 795);

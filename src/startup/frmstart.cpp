@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "game/frmverorez.h"
 #include "platform/controls.h"
@@ -77,8 +78,22 @@ void frmStart::applyColours()
 void frmStart::showFirstTime()
 {
     x11::keepOutOfTaskBar(this);
-    showMaximized();
+    if (!x11::fixDialogFrame(this)) {
+        showMaximized();
+        return;
+    }
+    // A fixed frame: a window manager will not maximize a window that may be neither moved nor
+    // resized, so the window takes the whole work area itself, as a maximized one would. Its
+    // frame's size is known once the window manager has framed it.
+    const QRect area = screen()->availableGeometry();
+    move(area.topLeft());
+    resize(area.size());
+    show();
     x11::keepOutOfTaskBar(this);
+    connect(this, &frmStart::onScreen, this, [this, area] {
+        const QRect frame = frameGeometry(), inside = geometry();
+        resize(area.size() - (frame.size() - inside.size()));
+    });
 }
 
 void frmStart::tmrTimer_Timer()

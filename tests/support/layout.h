@@ -2,6 +2,7 @@
 // at its place in twips, 15 twips to the pixel at 96 dpi.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QTest>
 #include <QWidget>
@@ -20,4 +21,22 @@ inline void verifyPlaceInTwips(const Form &form, const QString &name, const QRec
     };
     QCOMPARE(control->geometry(),
              QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+}
+
+// A button drawn in its own colour has a flat face: every pixel between its edge and its caption
+// is that colour, with no shading from top to bottom.
+inline void verifyFlatFace(QWidget *button, const QColor &colour)
+{
+    const QImage face = button->grab().toImage();
+    QVERIFY(face.width() > 16 && face.height() > 8);
+    const qreal ratio = face.devicePixelRatio();
+    for (int y = qRound(3 * ratio); y < face.height() - qRound(3 * ratio); ++y) {
+        for (int x : {qRound(4 * ratio), face.width() - 1 - qRound(4 * ratio)}) {
+            if (face.pixelColor(x, y) != colour)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(face.pixelColor(x, y).name(), colour.name())));
+        }
+    }
 }

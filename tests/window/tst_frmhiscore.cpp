@@ -197,6 +197,7 @@ void TestFrmHiscore::coloursFontsAndFocus()
     QCOMPARE(t.cmdExit->font().family(), boxFont.family());
     QCOMPARE(t.cmdExit->font().pointSizeF(), 18.0);
     QVERIFY(!t.cmdExit->isDefault() && !t.cmdExit->autoDefault());
+    verifyFlatFace(t.cmdExit, Red);
 
     // Exit holds the focus when the window first shows, and Tab finds nothing else to go to.
     QCOMPARE(QApplication::focusWidget(), t.cmdExit);

@@ -135,6 +135,7 @@ void TestFrmPoints::controlsAndFocus()
     QCOMPARE(d.cmdOK->font().family(), adlib.family());
     QCOMPARE(d.cmdOK->font().pointSizeF(), 36.0);
     QVERIFY(d.cmdOK->font().bold());
+    verifyFlatFace(d.cmdOK, Green);
     const QList<QPair<LineControl *, QLine>> lines = {{d.Line1, QLine(8, 8, 464, 8)},
                                                       {d.Line2, QLine(8, 184, 464, 184)},
                                                       {d.Line3, QLine(8, 8, 8, 184)},
