@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/controls.h"
 #include "platform/twips.h"
@@ -34,8 +35,10 @@ protected:
                 // Form_Activate again.
                 if (!form->isEnabled()) {
                     m_cameFromOutside = true;
+                    giveKeyboardBack(form);
                     return false;
                 }
+                m_lastEnabled = form;
                 const bool fromOutside = m_cameFromOutside;
                 m_cameFromOutside = false;
                 form->windowActivated(fromOutside);
@@ -45,6 +48,29 @@ protected:
     }
 
 private:
+    // A window manager activates a disabled window that is clicked (openbox and KWin both do),
+    // raising it over the window it waits for, which then gets no keys: the player would be
+    // stuck. As a modal dialog does towards its owner, the waiting window comes back to the
+    // front and takes the keyboard; queued, so that it comes after the window manager's own
+    // raise and focus.
+    void giveKeyboardBack(Form *disabled)
+    {
+        QWidget *waiting = QApplication::activeModalWidget();
+        if (!waiting && m_lastEnabled && m_lastEnabled != disabled && m_lastEnabled->isVisible() &&
+            m_lastEnabled->isEnabled())
+            waiting = m_lastEnabled;
+        if (!waiting)
+            return;
+        QTimer::singleShot(0, waiting, [waiting] {
+            if (!waiting->isVisible())
+                return;
+            if (waiting->isMinimized())
+                waiting->setWindowState(waiting->windowState() & ~Qt::WindowMinimized);
+            waiting->raise();
+            waiting->activateWindow();
+        });
+    }
+
     explicit ActivationWatcher(QObject *parent) : QObject(parent)
     {
         qApp->installEventFilter(this);
@@ -56,6 +82,7 @@ private:
     }
 
     bool m_cameFromOutside = false;
+    QPointer<Form> m_lastEnabled; // the enabled window that was last the active one
 };
 
 } // namespace

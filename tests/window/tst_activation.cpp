@@ -1,7 +1,9 @@
 // Activation among the program's windows: which activations run Form_Activate.
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "game/frmverorez.h"
 #include "scores/frmhiscore.h"
@@ -14,6 +16,8 @@ class TestActivation : public QObject
 private slots:
     void switchingBetweenOurWindowsActivates();
     void aDisabledWindowCannotTakeTheActivationAway();
+    void theWaitingWindowTakesTheKeyboardBack_data();
+    void theWaitingWindowTakesTheKeyboardBack();
 };
 
 // Clicking from one of our windows to another runs the new one's Form_Activate.
@@ -75,6 +79,47 @@ void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     QCOMPARE(table.txtName[0]->text(), u"Changed"_qs);
+}
+
+void TestActivation::theWaitingWindowTakesTheKeyboardBack_data()
+{
+    QTest::addColumn<bool>("qualifying");
+    QTest::newRow("the score dialog") << false;
+    QTest::newRow("the table with the new entry") << true;
+}
+
+// A window manager hands the disabled game window the activation when it is clicked. The window
+// it waits for comes back to the front with the keyboard, so the entry can be finished by keys.
+void TestActivation::theWaitingWindowTakesTheKeyboardBack()
+{
+    QFETCH(bool, qualifying);
+    TestProgram t;
+    frmVerorez &game = t.game();
+    game.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    t.playGame(1);
+    frmPoints &points = t.program.pointsWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&points));
+    Form *waiting = &points;
+    if (qualifying) {
+        points.txtName->setText(u"Ada"_qs);
+        points.cmdOK_Click();
+        waiting = &t.program.hiscoreWindow();
+        QVERIFY(QTest::qWaitForWindowActive(waiting));
+    }
+    const QWidget *focus = QApplication::focusWidget();
+
+    QSignalSpy gameActivated(game.windowHandle(), &QWindow::activeChanged);
+    game.activateWindow();
+    QTRY_VERIFY(!gameActivated.isEmpty());
+    QTRY_COMPARE(QApplication::activeWindow(), waiting);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    if (!qualifying) {
+        QTest::keyClicks(QApplication::focusWidget(), u"Bo"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(&t.program.hiscoreWindow()));
+        QCOMPARE(t.program.state().PlayerName, u"Your NameBo"_qs);
+    }
 }
 
 QTEST_MAIN(TestActivation)
