@@ -16,6 +16,10 @@ class Gone(LookupError):
     pass
 
 
+# The roles of top-level windows: a message box is an alert.
+WINDOW_ROLES = ("frame", "dialog", "window", "alert")
+
+
 def _pyatspi():
     import pyatspi  # after the session has set the bus addresses in the environment
 
@@ -134,7 +138,7 @@ class Control:
     def frame(self):
         """The window (frame) this control lies in."""
         a = self.acc
-        while a is not None and a.getRoleName() not in ("frame", "dialog", "window"):
+        while a is not None and a.getRoleName() not in WINDOW_ROLES:
             a = self._ask("window", lambda: a.parent)
         if a is None:
             raise Gone(f"{self.describe()} is in no window")
@@ -194,7 +198,7 @@ class Desktop:
     def frames(self, program, seconds=10):
         """The program's top-level windows (frames and dialogs), shown or not."""
         return [c for c in self.app(program.pid, seconds).children()
-                if c.role in ("frame", "dialog", "window")]
+                if c.role in WINDOW_ROLES]
 
     def find_frame(self, program, title=None, containing=None, showing=True):
         """A window of the program with this title, holding a control with the accessible

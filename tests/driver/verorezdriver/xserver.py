@@ -310,6 +310,9 @@ class XServer:
         width = len(self.d.get_keyboard_mapping(keycode, 1)[0])
         self.d.change_keyboard_mapping(keycode, [tuple([sym] + [X.NoSymbol] * (width - 1))])
         self.d.sync()
+        # This connection's own copy of the map learns of the change only from an event it may
+        # not have read yet.
+        self.d._update_keymap(keycode, 1)
 
     def keysym_of(self, keycode):
         return self.d.keycode_to_keysym(keycode, 0)
