@@ -14,7 +14,7 @@ import sys
 import traceback
 
 from .clock import Failure
-from .session import Session
+from .session import Session, Stopped
 
 
 def main(name, body, argv=None, **session_options):
@@ -36,6 +36,8 @@ def main(name, body, argv=None, **session_options):
         return 1  # the session has said why and kept the evidence
     except KeyboardInterrupt:
         return 130
+    except Stopped:
+        return 143
     except BaseException:
         traceback.print_exc()
         return 1

@@ -28,15 +28,40 @@ _PR_SET_PDEATHSIG = 1
 
 
 def _die_with_parent():
-    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+    # SIGTERM, so that Xvfb still removes its lock file and socket.
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-class _Sigterm(BaseException):
+# Should the driver be killed outright, this process ends what the session started (also what
+# those started in turn, which no parent-death signal reaches: the accessibility bus's own
+# daemon) and removes the scratch directory. It reads "group N" and "dir PATH" lines; "done"
+# means the session ended them itself; end of input without it means the driver died.
+_WATCHDOG = r"""
+import os, shutil, signal, sys, time
+groups, dirs = [], []
+for line in sys.stdin:
+    kind, _, arg = line.strip().partition(" ")
+    if kind == "done":
+        sys.exit(0)
+    (groups if kind == "group" else dirs).append(int(arg) if kind == "group" else arg)
+for sig in (signal.SIGTERM, signal.SIGKILL):
+    for g in groups:
+        try:
+            os.killpg(g, sig)
+        except OSError:
+            pass
+    time.sleep(1)
+for d in dirs:
+    shutil.rmtree(d, ignore_errors=True)
+"""
+
+
+class Stopped(BaseException):
     """SIGTERM turned into an exception, so that `with` blocks clean up."""
 
 
 def _raise_on_sigterm(signum, frame):
-    raise _Sigterm()
+    raise Stopped()
 
 
 _BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -59,7 +84,7 @@ _BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Confi
 class Service:
     """A process the session started, in its own process group."""
 
-    def __init__(self, name, argv, env, log, user=None, cwd=None, pass_fds=()):
+    def __init__(self, name, argv, env, log, user=None, cwd=None, pass_fds=(), watchdog=None):
         self.name = name
         self.argv = argv
         self.log_path = log
@@ -73,6 +98,9 @@ class Service:
                                          start_new_session=True, pass_fds=pass_fds,
                                          preexec_fn=_die_with_parent, **kw)
         self.pid = self.proc.pid
+        if watchdog is not None:
+            watchdog.write(f"group {self.pid}\n")
+            watchdog.flush()
 
     def running(self):
         return self.proc.poll() is None
@@ -107,7 +135,7 @@ class Program(Service):
     """The program under test, started by Session.launch."""
 
     def __init__(self, session, name, argv, env, log, user, cwd):
-        super().__init__(name, argv, env, log, user=user, cwd=cwd)
+        super().__init__(name, argv, env, log, user=user, cwd=cwd, watchdog=session._watchdog_in)
         self.session = session
         self.cwd = cwd
         self.user = user
@@ -182,6 +210,8 @@ class Session:
         self.display = None
         self.evidence = []  # (file name, bytes or callable) kept on failure
         self._old_sigterm = None
+        self._watchdog = None
+        self._watchdog_in = None
 
     # ---- the session's life ---------------------------------------------------------------
 
@@ -203,7 +233,7 @@ class Session:
             self._stop_all()
             if self._old_sigterm is not None:
                 signal.signal(signal.SIGTERM, self._old_sigterm)
-        if kind is _Sigterm:
+        if kind is Stopped:
             sys.stderr.write(f"[{self.name}] ended by SIGTERM\n")
         return False
 
@@ -215,6 +245,12 @@ class Session:
     def _start(self):
         self.tmp = tempfile.mkdtemp(prefix="verorez-session.")
         os.chmod(self.tmp, 0o755)  # a guest user must reach the directories made inside
+        self._watchdog = subprocess.Popen([sys.executable, "-c", _WATCHDOG],
+                                          stdin=subprocess.PIPE, text=True,
+                                          start_new_session=True)
+        self._watchdog_in = self._watchdog.stdin
+        self._watchdog_in.write(f"dir {self.tmp}\n")
+        self._watchdog_in.flush()
         self._start_x()
         self.env = self._base_env()
         self._start_bus()
@@ -230,7 +266,7 @@ class Session:
         try:
             xvfb = Service("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", self.size,
                                     "-dpi", "96", "-nolisten", "tcp", "-noreset"],
-                           dict(os.environ), self._path("xvfb.log"), pass_fds=(w,))
+                           dict(os.environ), self._path("xvfb.log"), pass_fds=(w,), watchdog=self._watchdog_in)
         finally:
             os.close(w)
         self.services.append(xvfb)
@@ -270,7 +306,8 @@ class Session:
         try:
             bus = Service("dbus-daemon", ["dbus-daemon", "--nofork", "--config-file=" + config,
                                           f"--print-address={w}"],
-                          self.env, self._path("dbus.log"), pass_fds=(w,))
+                          self.env, self._path("dbus.log"), pass_fds=(w,),
+                          watchdog=self._watchdog_in)
         finally:
             os.close(w)
         self.services.append(bus)
@@ -287,7 +324,8 @@ class Session:
             env["XDG_RUNTIME_DIR"] = self._dir("xdg-a11y", self.guest, 0o700)
         launcher = Service("at-spi-bus-launcher",
                            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env,
-                           self._path("at-spi.log"), user=self.guest)
+                           self._path("at-spi.log"), user=self.guest,
+                           watchdog=self._watchdog_in)
         self.services.append(launcher)
         # The launcher puts the bus address on the root window once the bus runs.
         wait_until(lambda: self.x.prop(self.x.root.id, "AT_SPI_BUS") or not launcher.running(),
@@ -298,7 +336,8 @@ class Session:
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
 
     def _start_wm(self):
-        wm = Service("openbox", ["openbox", "--sm-disable"], self.env, self._path("openbox.log"))
+        wm = Service("openbox", ["openbox", "--sm-disable"], self.env, self._path("openbox.log"),
+                     watchdog=self._watchdog_in)
         self.services.append(wm)
         wait_until(self.x.wm_running, 10, "openbox to manage the screen")
 
@@ -311,7 +350,7 @@ class Session:
                          "--exit-idle-time=-1", "--use-pid-file=no", "--system=false",
                          "-L", f"module-null-sink sink_name={self.sink} rate=44100",
                          "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}"],
-                        env, self._path("pulse.log"))
+                        env, self._path("pulse.log"), watchdog=self._watchdog_in)
         self.services.append(pulse)
         wait_until(lambda: os.path.exists(socket) or not pulse.running(), 10, "PulseAudio")
         if not pulse.running():
@@ -335,6 +374,13 @@ class Session:
             s.stop()
         if self.tmp:
             shutil.rmtree(self.tmp, ignore_errors=True)
+        if self._watchdog is not None:
+            try:
+                self._watchdog_in.write("done\n")
+                self._watchdog_in.close()
+            except OSError:
+                pass
+            self._watchdog.wait()
 
     # ---- files ----------------------------------------------------------------------------
 
@@ -420,7 +466,7 @@ class Session:
         root = self.artifact_root or tempfile.mkdtemp(prefix=f"verorez-{self.name}.")
         art = os.path.join(root, self.name)
         os.makedirs(art, exist_ok=True)
-        message = "interrupted" if kind in (KeyboardInterrupt, _Sigterm) else str(value)
+        message = "interrupted" if kind in (KeyboardInterrupt, Stopped) else str(value)
         sys.stderr.write(f"[{self.name}] FAIL: {message}\n")
         try:
             if self.x is not None:
