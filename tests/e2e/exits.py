@@ -26,14 +26,14 @@ def ctrl_q(s, game):
 def file_menu(s, game):
     frame, _ = v.enter_game(s, game)
     menu = frame.find("menu item", "File")
-    s.x.click(*menu.centre())
+    menu.click()
     wait_until(lambda: menu.find("popup menu").showing(), 3, "the File menu to open")
     s.x.key("x")
 
 
 def exit_button(s, game):
     frame, _ = v.enter_game(s, game)
-    s.x.click(*frame.find("push button", "Exit").centre())
+    frame.find("push button", "Exit").click()
 
 
 def window_close(s, game):

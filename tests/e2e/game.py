@@ -1,6 +1,7 @@
-"""A whole game as a player plays it: New, hits on the wandering Verorez button, a pause, the end of the 60 seconds, the points dialog (the disabled game
-window must ignore everything meanwhile), the refused default name, a real name, the new row
-in the table and the saved file."""
+"""A whole game as a player plays it: New, hits on the wandering Verorez button, a pause, the
+end of the 60 seconds, the points dialog (the disabled game window must ignore everything
+meanwhile), the refused default name, a real name, the new row in the table and the saved
+file."""
 
 import os
 import sys
@@ -51,7 +52,7 @@ def body(s, verorez):
     check(button.extents() == before[0], "the Verorez button moved during the pause")
     check(timer.text() == before[1],
           f"the countdown went on during the pause: {before[1]} then {timer.text()}")
-    x.click(*button.centre())
+    button.click()
     time.sleep(0.4)
     check(int(counter.text()) == hits,
           f"a click on the Verorez button during the pause changed the counter to "
@@ -94,11 +95,11 @@ def body(s, verorez):
         poke(f"{key} sent to the game window", lambda: x.send_key(window, key))
         poke(f"{key} typed into the game window", lambda: x.key(key))
     poke("Alt+F4 (the window manager's close)", lambda: x.key("alt+F4"))
-    poke("a click on the Exit button", lambda: x.click(*exit_button.centre()))
+    poke("a click on the Exit button", exit_button.click)
     file_menu = frame.find("menu item", "File")
 
     def file_then_x():
-        x.click(*file_menu.centre())
+        file_menu.click()
         time.sleep(0.3)
         x.key("x")
 
@@ -117,6 +118,8 @@ def body(s, verorez):
     x.key("Return")
     message = s.a11y.wait_frame(game, v.MESSAGE_TITLE, seconds=5)
     message_win = wait_until(message.window, 3, "the message box's X window")
+    check(message.find_all(name="Don't you want to change your name"),
+          f"the message is not about the name: {message.dump()}")
     check(not _shown(s, game, v.TABLE_TITLE), "the table window opened for the name 'Your Name'")
     s.log("'Your Name' refused with a message")
     v.focus(s, message_win, "message box")
@@ -165,7 +168,7 @@ def body(s, verorez):
     # ends the game.
     wait_until(lambda: x.active_window() == window, 3, "the game window to get the focus back")
     check(frame.enabled(), "the game window is still disabled after the table's Exit")
-    x.click(*exit_button.centre())
+    exit_button.click()
     game.expect_exit(10, 0, "the game window's Exit button")
     s.log("the game window's Exit button: the game ended with status 0")
 

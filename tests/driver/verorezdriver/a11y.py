@@ -58,12 +58,6 @@ class Control:
     def __repr__(self):
         return f"<{self.describe()}>"
 
-    def __eq__(self, other):
-        return isinstance(other, Control) and self.acc == other.acc
-
-    def __hash__(self):
-        return id(self.acc)
-
     def children(self):
         def read():
             self.acc.clear_cache()
@@ -118,6 +112,11 @@ class Control:
     def centre(self):
         x, y, w, h = self.extents()
         return x + w // 2, y + h // 2
+
+    def click(self):
+        """Clicks the control's centre as a player would (XTest); returns when the press was
+        sent."""
+        return self.desktop.session.x.click(*self.centre())
 
     def states(self):
         def read():

@@ -13,13 +13,13 @@ the bus addresses when first used."""
 
 import ctypes
 import os
+import select
 import pwd
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 from .clock import Failure, now, wait_until
 
@@ -266,14 +266,14 @@ class Session:
         try:
             xvfb = Service("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", self.size,
                                     "-dpi", "96", "-nolisten", "tcp", "-noreset"],
-                           dict(os.environ), self._path("xvfb.log"), pass_fds=(w,), watchdog=self._watchdog_in)
+                           dict(os.environ), self._path("xvfb.log"), pass_fds=(w,),
+                           watchdog=self._watchdog_in)
         finally:
             os.close(w)
         self.services.append(xvfb)
         number = b""
         deadline = now() + 20
         while not number.endswith(b"\n"):
-            import select
             ready, _, _ = select.select([r], [], [], max(0.0, deadline - now()))
             chunk = os.read(r, 16) if ready else b""
             if not chunk:
@@ -344,7 +344,9 @@ class Session:
     def _start_sound(self):
         pulse_dir = self._dir("pulse", None, 0o700)
         socket = os.path.join(pulse_dir, "native")
-        env = dict(self.env, PULSE_RUNTIME_PATH=pulse_dir)
+        # A home of its own: PulseAudio refuses one that another user (the guest) owns.
+        env = dict(self.env, PULSE_RUNTIME_PATH=pulse_dir,
+                   HOME=self._dir("pulse-home", None, 0o700))
         pulse = Service("pulseaudio",
                         ["pulseaudio", "-n", "-F", "/dev/null", "--daemonize=no",
                          "--exit-idle-time=-1", "--use-pid-file=no", "--system=false",

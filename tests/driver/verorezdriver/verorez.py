@@ -1,7 +1,7 @@
 """What the driver knows of Verorez itself: its windows' titles, the names of its controls,
 and the steps every end-to-end run takes to reach the game window."""
 
-from .clock import Failure, check, now, wait_until
+from .clock import Failure, check, wait_until
 
 TITLE = " Verorez 1.1"  # the splash and the game window
 POINTS_TITLE = " Verorez 1.1 ( Points )"
@@ -11,9 +11,8 @@ LOGO = ("Logo, first piece", "Logo, second piece", "Logo, name")
 
 
 def splash(session, game, seconds=10):
-    """The splash window's frame, once it shows its first logo piece... or before: the splash
-    is told from the game window by the logo pictures it holds, which are in the tree only
-    once shown, so this waits for the frame with no counter in it."""
+    """The splash window's frame, once shown. Its logo pictures are in the tree only once they
+    are shown, so the splash is told from the game window (same title) by having no counter."""
 
     def look():
         for f in session.a11y.frames(game):
@@ -72,6 +71,3 @@ def gone(session, window):
     """True once an X window is neither shown nor there."""
     return not session.x.viewable(window)
 
-
-__all__ = ["TITLE", "POINTS_TITLE", "TABLE_TITLE", "MESSAGE_TITLE", "LOGO", "splash",
-           "game_window", "focus", "enter_game", "client_area", "expect_file", "gone", "now"]

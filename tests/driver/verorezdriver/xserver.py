@@ -154,6 +154,14 @@ class XServer:
             pass
         return wins
 
+    def mapped(self, window):
+        """Mapped by the program (it may still be unviewable inside an unmapped parent)."""
+        try:
+            w = self.d.create_resource_object("window", window)
+            return w.get_attributes().map_state != X.IsUnmapped
+        except _WINDOW_ERRORS:
+            return False
+
     def viewable(self, window):
         try:
             w = self.d.create_resource_object("window", window)
@@ -323,9 +331,9 @@ class XServer:
         """The screen, or a rectangle (x, y, w, h) of it, as a PIL RGB image."""
         geo = self.root.get_geometry()
         x, y, w, h = rect or (0, 0, geo.width, geo.height)
-        img = self.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
         if self.d.screen().root_depth not in (24, 32):
             raise RuntimeError("screenshots need a 24-bit screen")
+        img = self.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
         return Image.frombytes("RGB", (w, h), img.data, "raw", "BGRX")
 
 
@@ -407,8 +415,7 @@ class MapWatcher:
             if e.type == X.CreateNotify and e.parent.id == self.root.id:
                 self.created[e.window.id] = t
                 try:
-                    e.window.change_attributes(event_mask=X.StructureNotifyMask |
-                                               X.PropertyChangeMask)
+                    e.window.change_attributes(event_mask=X.StructureNotifyMask)
                     if e.window.get_attributes().map_state == X.IsViewable:
                         self._note(e.window, True, t)
                 except _WINDOW_ERRORS:
