@@ -1,0 +1,504 @@
+"""A private desktop for the program: Xvfb, openbox, a D-Bus session bus, the accessibility
+bus and, if asked, a PulseAudio null sink; the program started on it; and, when something
+fails, the evidence kept.
+
+    with Session("startup", artifacts="build/tests/e2e/e2e-artifacts") as s:
+        game = s.launch(verorez, cwd=s.new_dir("run1"))
+        ...
+
+Everything the session starts runs in its own process group and is ended when the session
+is left, also on an exception, Ctrl+C or SIGTERM; should the driver die outright, the kernel
+ends them (a parent-death signal). One session per process: the accessibility library reads
+the bus addresses when first used."""
+
+import ctypes
+import os
+import select
+import pwd
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+from .clock import Failure, now, wait_until
+
+_libc = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    # SIGTERM, so that Xvfb still removes its lock file and socket.
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+# Should the driver be killed outright, this process ends what the session started (also what
+# those started in turn, which no parent-death signal reaches: the accessibility bus's own
+# daemon) and removes the scratch directory. It reads "group N" and "dir PATH" lines; "done"
+# means the session ended them itself; end of input without it means the driver died.
+_WATCHDOG = r"""
+import os, shutil, signal, sys, time
+groups, dirs = [], []
+for line in sys.stdin:
+    kind, _, arg = line.strip().partition(" ")
+    if kind == "done":
+        sys.exit(0)
+    (groups if kind == "group" else dirs).append(int(arg) if kind == "group" else arg)
+for sig in (signal.SIGTERM, signal.SIGKILL):
+    for g in groups:
+        try:
+            os.killpg(g, sig)
+        except OSError:
+            pass
+    time.sleep(1)
+for d in dirs:
+    shutil.rmtree(d, ignore_errors=True)
+"""
+
+
+class Stopped(BaseException):
+    """SIGTERM turned into an exception, so that `with` blocks clean up."""
+
+
+def _raise_on_sigterm(signum, frame):
+    raise Stopped()
+
+
+_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={socket}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <!-- The program may run as another user than the driver; both use this bus. -->
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+class Service:
+    """A process the session started, in its own process group."""
+
+    def __init__(self, name, argv, env, log, user=None, cwd=None, pass_fds=(), watchdog=None):
+        self.name = name
+        self.argv = argv
+        self.log_path = log
+        self.started = now()
+        with open(log, "ab") as out:
+            kw = {}
+            if user is not None:
+                kw = dict(user=user[0], group=user[1], extra_groups=[])
+            self.proc = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                         stdout=out, stderr=subprocess.STDOUT,
+                                         start_new_session=True, pass_fds=pass_fds,
+                                         preexec_fn=_die_with_parent, **kw)
+        self.pid = self.proc.pid
+        if watchdog is not None:
+            watchdog.write(f"group {self.pid}\n")
+            watchdog.flush()
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def stop(self, grace=3.0):
+        """Ends the process and whatever else it started in its group; returns its status."""
+        if self.proc.poll() is None:
+            _killpg(self.pid, signal.SIGTERM)
+            try:
+                self.proc.wait(grace)
+            except subprocess.TimeoutExpired:
+                pass
+        _killpg(self.pid, signal.SIGKILL)  # what it left behind in its group
+        return self.proc.wait()
+
+    def output(self):
+        try:
+            with open(self.log_path, "rb") as f:
+                return f.read().decode("utf-8", "replace")
+        except OSError:
+            return ""
+
+
+def _killpg(pgid, sig):
+    try:
+        os.killpg(pgid, sig)
+    except (ProcessLookupError, PermissionError):
+        pass
+
+
+class Program(Service):
+    """The program under test, started by Session.launch."""
+
+    def __init__(self, session, name, argv, env, log, user, cwd):
+        super().__init__(name, argv, env, log, user=user, cwd=cwd, watchdog=session._watchdog_in)
+        self.session = session
+        self.cwd = cwd
+        self.user = user
+        self.status = None
+
+    def wait(self, seconds):
+        """Waits for the program to end by itself and returns its exit status (negative: the
+        signal that ended it)."""
+        try:
+            self.status = self.proc.wait(seconds)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{self.name} did not end within {seconds:g} s") from None
+        return self.status
+
+    def expect_exit(self, seconds=10, status=0, what=""):
+        got = self.wait(seconds)
+        if got != status:
+            raise Failure(f"{what + ': ' if what else ''}{self.name} ended with status {got}, "
+                          f"expected {status}")
+
+    def file(self, name):
+        """The bytes of a file in the program's working directory, or None."""
+        try:
+            with open(os.path.join(self.cwd, name), "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    # Figures from /proc, for the benchmark.
+    def cpu_ms(self):
+        from . import procstat
+        return procstat.cpu_ms(self.pid)
+
+    def run_ms(self):
+        from . import procstat
+        return procstat.run_ms(self.pid)
+
+    def status_kb(self, field):
+        from . import procstat
+        return procstat.status_kb(self.pid, field)
+
+
+class Session:
+    """Starts on entering a `with` block, ends everything on leaving it.
+
+    name:      the test's name; evidence goes to ARTIFACTS/NAME/ on failure
+    artifacts: the artifact root (None: evidence stays in a temporary directory that is kept)
+    sound:     also start PulseAudio with a null sink named `sink` (PULSE_SERVER is set for
+               programs launched here); without it programs find no sound server
+    guest:     (uid, gid) of a user other than the driver's who will run programs here (see
+               launch); the accessibility bus is then started as that user, with root allowed
+    size:      the screen, 'WxHxDEPTH'
+    log:       where progress lines go (a file object), None for none"""
+
+    def __init__(self, name, artifacts=None, sound=False, sink="verorez", guest=None,
+                 size="1280x1024x24", log=sys.stderr):
+        self.name = name
+        self.artifact_root = artifacts
+        self.sound = sound
+        self.sink = sink
+        self.guest = guest
+        self.size = size
+        self._log = log
+        self.t0 = now()
+        self.services = []
+        self.programs = []
+        self.x = None
+        self.watcher = None
+        self._a11y = None
+        self.env = {}
+        self.tmp = None
+        self.display = None
+        self.evidence = []  # (file name, bytes or callable) kept on failure
+        self._old_sigterm = None
+        self._watchdog = None
+        self._watchdog_in = None
+
+    # ---- the session's life ---------------------------------------------------------------
+
+    def __enter__(self):
+        self._old_sigterm = signal.signal(signal.SIGTERM, _raise_on_sigterm)
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def __exit__(self, kind, value, tb):
+        failed = kind is not None
+        try:
+            if failed:
+                self._keep_evidence(kind, value)
+        finally:
+            self._stop_all()
+            if self._old_sigterm is not None:
+                signal.signal(signal.SIGTERM, self._old_sigterm)
+        if kind is Stopped:
+            sys.stderr.write(f"[{self.name}] ended by SIGTERM\n")
+        return False
+
+    def log(self, message):
+        if self._log:
+            self._log.write(f"[{self.name} {now() - self.t0:6.1f}s] {message}\n")
+            self._log.flush()
+
+    def _start(self):
+        self.tmp = tempfile.mkdtemp(prefix="verorez-session.")
+        os.chmod(self.tmp, 0o755)  # a guest user must reach the directories made inside
+        self._watchdog = subprocess.Popen([sys.executable, "-c", _WATCHDOG],
+                                          stdin=subprocess.PIPE, text=True,
+                                          start_new_session=True)
+        self._watchdog_in = self._watchdog.stdin
+        self._watchdog_in.write(f"dir {self.tmp}\n")
+        self._watchdog_in.flush()
+        self._start_x()
+        self.env = self._base_env()
+        self._start_bus()
+        self._start_a11y()
+        self._start_wm()
+        if self.sound:
+            self._start_sound()
+        self.log(f"X server {self.display} with openbox, D-Bus and the accessibility bus"
+                 + (", PulseAudio" if self.sound else ""))
+
+    def _start_x(self):
+        r, w = os.pipe()
+        try:
+            xvfb = Service("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", self.size,
+                                    "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+                           dict(os.environ), self._path("xvfb.log"), pass_fds=(w,),
+                           watchdog=self._watchdog_in)
+        finally:
+            os.close(w)
+        self.services.append(xvfb)
+        number = b""
+        deadline = now() + 20
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([r], [], [], max(0.0, deadline - now()))
+            chunk = os.read(r, 16) if ready else b""
+            if not chunk:
+                os.close(r)
+                raise Failure(f"Xvfb did not start: {xvfb.output().strip()[-400:]}")
+            number += chunk
+        os.close(r)
+        self.display = ":" + number.decode().strip()
+        from .xserver import XServer, MapWatcher
+        self.x = XServer(self.display)
+        self.watcher = MapWatcher(self.display)
+
+    def _base_env(self):
+        home = self._dir("home", self.guest)
+        env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "LANG": "C.UTF-8",
+            "DISPLAY": self.display,
+            "HOME": home,
+            "XDG_RUNTIME_DIR": self._dir("xdg-driver", None, 0o700),
+            # No client here may start a sound server of its own that would outlive the test.
+            "PULSE_CLIENTCONFIG": self._write("pulse-client.conf", "autospawn = no\n"),
+        }
+        return env
+
+    def _start_bus(self):
+        socket = self._path("bus")
+        config = self._write("bus.conf", _BUS_CONFIG.format(socket=socket))
+        r, w = os.pipe()
+        try:
+            bus = Service("dbus-daemon", ["dbus-daemon", "--nofork", "--config-file=" + config,
+                                          f"--print-address={w}"],
+                          self.env, self._path("dbus.log"), pass_fds=(w,),
+                          watchdog=self._watchdog_in)
+        finally:
+            os.close(w)
+        self.services.append(bus)
+        with os.fdopen(r) as f:
+            address = f.readline().strip()
+        if not address:
+            raise Failure(f"the D-Bus session bus did not start: {bus.output()[-400:]}")
+        os.chmod(socket, 0o777)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_a11y(self):
+        env = dict(self.env)
+        if self.guest:
+            env["XDG_RUNTIME_DIR"] = self._dir("xdg-a11y", self.guest, 0o700)
+        launcher = Service("at-spi-bus-launcher",
+                           ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env,
+                           self._path("at-spi.log"), user=self.guest,
+                           watchdog=self._watchdog_in)
+        self.services.append(launcher)
+        # The launcher puts the bus address on the root window once the bus runs.
+        wait_until(lambda: self.x.prop(self.x.root.id, "AT_SPI_BUS") or not launcher.running(),
+                   10, "the accessibility bus")
+        if not launcher.running():
+            raise Failure(f"at-spi-bus-launcher ended: {launcher.output()[-400:]}")
+        # The driver's own accessibility client reads its addresses from the environment.
+        os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+
+    def _start_wm(self):
+        wm = Service("openbox", ["openbox", "--sm-disable"], self.env, self._path("openbox.log"),
+                     watchdog=self._watchdog_in)
+        self.services.append(wm)
+        wait_until(self.x.wm_running, 10, "openbox to manage the screen")
+
+    def _start_sound(self):
+        pulse_dir = self._dir("pulse", None, 0o700)
+        socket = os.path.join(pulse_dir, "native")
+        # A home of its own: PulseAudio refuses one that another user (the guest) owns.
+        env = dict(self.env, PULSE_RUNTIME_PATH=pulse_dir,
+                   HOME=self._dir("pulse-home", None, 0o700))
+        pulse = Service("pulseaudio",
+                        ["pulseaudio", "-n", "-F", "/dev/null", "--daemonize=no",
+                         "--exit-idle-time=-1", "--use-pid-file=no", "--system=false",
+                         "-L", f"module-null-sink sink_name={self.sink} rate=44100",
+                         "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}"],
+                        env, self._path("pulse.log"), watchdog=self._watchdog_in)
+        self.services.append(pulse)
+        wait_until(lambda: os.path.exists(socket) or not pulse.running(), 10, "PulseAudio")
+        if not pulse.running():
+            raise Failure(f"PulseAudio ended: {pulse.output()[-400:]}")
+        os.chmod(pulse_dir, 0o755)
+        os.chmod(socket, 0o777)
+        self.env["PULSE_SERVER"] = "unix:" + socket
+
+    def _stop_all(self):
+        for p in reversed(self.programs):
+            p.stop()
+        if self._a11y is not None:
+            self._a11y.close()
+        for closer in (self.watcher, self.x):
+            if closer is not None:
+                try:
+                    closer.close()
+                except Exception:
+                    pass
+        for s in reversed(self.services):
+            s.stop()
+        if self.tmp:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+        if self._watchdog is not None:
+            try:
+                self._watchdog_in.write("done\n")
+                self._watchdog_in.close()
+            except OSError:
+                pass
+            self._watchdog.wait()
+
+    # ---- files ----------------------------------------------------------------------------
+
+    def _path(self, name):
+        return os.path.join(self.tmp, name)
+
+    def _write(self, name, text):
+        path = self._path(name)
+        with open(path, "w") as f:
+            f.write(text)
+        os.chmod(path, 0o644)
+        return path
+
+    def _dir(self, name, owner=None, mode=0o755):
+        path = self._path(name)
+        os.makedirs(path, exist_ok=True)
+        if owner:
+            os.chown(path, owner[0], owner[1])
+        os.chmod(path, mode)
+        return path
+
+    def new_dir(self, name, owner=None, mode=0o755):
+        """A new empty directory in the session's scratch space (e.g. the program's working
+        directory), optionally owned by a user."""
+        path = self._path(os.path.join("work", name))
+        if os.path.exists(path):
+            raise ValueError(f"{name} is already there")
+        os.makedirs(path)
+        if owner:
+            os.chown(path, owner[0], owner[1])
+        os.chmod(path, mode)
+        return path
+
+    # ---- the program ----------------------------------------------------------------------
+
+    def launch(self, executable, cwd, args=(), env=None, user=None, name=None):
+        """Starts the program in cwd, with the session's display and buses, its own
+        XDG_RUNTIME_DIR, QT_QPA_PLATFORM=xcb and accessibility always on; `env` adds to (or,
+        with None values, takes from) that. `user` is (uid, gid) of the user to run it as: it
+        must be the session's guest, since only the guest besides root reaches the
+        accessibility bus. Its output is kept and returned by .output()."""
+        if user is not None and tuple(user) != tuple(self.guest or ()):
+            raise ValueError("a program runs as another user only if the session was made "
+                             "with that user as its guest")
+        n = len(self.programs) + 1
+        name = name or os.path.basename(executable)
+        full = dict(self.env)
+        full.update({
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "XDG_RUNTIME_DIR": self._dir(f"xdg-{n}", user, 0o700),
+        })
+        for k, v in (env or {}).items():
+            if v is None:
+                full.pop(k, None)
+            else:
+                full[k] = v
+        log = self._path(f"{name}-{n}.log")
+        p = Program(self, name, [os.path.abspath(executable), *args], full, log, user, cwd)
+        os.chmod(log, 0o644)
+        self.programs.append(p)
+        self.log(f"{name} started (pid {p.pid}) in {cwd}"
+                 + (f" as uid {user[0]}" if user else ""))
+        return p
+
+    # ---- accessibility --------------------------------------------------------------------
+
+    @property
+    def a11y(self):
+        """The accessibility client (a11y.Desktop), made when first used."""
+        if self._a11y is None:
+            from .a11y import Desktop
+            self._a11y = Desktop(self)
+        return self._a11y
+
+    # ---- evidence -------------------------------------------------------------------------
+
+    def keep(self, name, data):
+        """Adds a file (bytes, or a callable giving bytes) to what a failure keeps."""
+        self.evidence.append((name, data))
+
+    def _keep_evidence(self, kind, value):
+        root = self.artifact_root or tempfile.mkdtemp(prefix=f"verorez-{self.name}.")
+        art = os.path.join(root, self.name)
+        os.makedirs(art, exist_ok=True)
+        message = "interrupted" if kind in (KeyboardInterrupt, Stopped) else str(value)
+        sys.stderr.write(f"[{self.name}] FAIL: {message}\n")
+        try:
+            if self.x is not None:
+                self.x.screenshot().save(os.path.join(art, "failure.png"))
+                sys.stderr.write(f"[{self.name}] screenshot: {art}/failure.png\n")
+        except Exception as e:  # the X server may be what failed
+            sys.stderr.write(f"[{self.name}] no screenshot: {e}\n")
+        for i, p in enumerate(self.programs, 1):
+            out = p.output()
+            with open(os.path.join(art, f"{p.name}-{i}.log"), "w") as f:
+                f.write(out)
+            data = p.file("Hiscore.dat")
+            if data is not None:
+                with open(os.path.join(art, f"Hiscore-{i}.dat"), "wb") as f:
+                    f.write(data)
+        for name, data in self.evidence:
+            try:
+                with open(os.path.join(art, name), "wb") as f:
+                    f.write(data() if callable(data) else data)
+            except Exception:
+                pass
+        if self.programs:
+            lines = [ln for ln in self.programs[-1].output().splitlines()
+                     if "No audio device detected" not in ln]
+            sys.stderr.write("--- the program's output (last 40 lines) ---\n")
+            sys.stderr.write("".join(ln + "\n" for ln in lines[-40:]))
+        sys.stderr.write(f"[{self.name}] evidence kept in {art}\n")
+
+
+def nobody():
+    """(uid, gid) of the user 'nobody', for running the program as someone other than root."""
+    pw = pwd.getpwnam("nobody")
+    return pw.pw_uid, pw.pw_gid

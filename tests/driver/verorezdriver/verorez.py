@@ -1,0 +1,73 @@
+"""What the driver knows of Verorez itself: its windows' titles, the names of its controls,
+and the steps every end-to-end run takes to reach the game window."""
+
+from .clock import Failure, check, wait_until
+
+TITLE = " Verorez 1.1"  # the splash and the game window
+POINTS_TITLE = " Verorez 1.1 ( Points )"
+TABLE_TITLE = "Verorez 1.1 ( Hi score )"
+MESSAGE_TITLE = "Verorez"
+LOGO = ("Logo, first piece", "Logo, second piece", "Logo, name")
+
+
+def splash(session, game, seconds=10):
+    """The splash window's frame, once shown. Its logo pictures are in the tree only once they
+    are shown, so the splash is told from the game window (same title) by having no counter."""
+
+    def look():
+        for f in session.a11y.frames(game):
+            if f.name == TITLE and f.showing() and not f.find_all(name="Counter"):
+                return f
+        return None
+
+    return wait_until(look, seconds, f"the splash window {TITLE!r}")
+
+
+def game_window(session, game, seconds=10):
+    return session.a11y.wait_frame(game, TITLE, containing="Counter", seconds=seconds)
+
+
+def focus(session, window, what, seconds=3):
+    """Makes an X window the active one through the window manager, as a click on it would,
+    so that typed keys go to it."""
+    x = session.x
+    if x.active_window() == window:
+        return
+    x.activate(window)
+    wait_until(lambda: x.active_window() == window, seconds, f"the {what} to take the focus")
+
+
+def enter_game(session, game):
+    """Waits for the splash window, clicks it, and waits for the game window to take over;
+    returns the game window's frame and X window, the latter focused."""
+    s = splash(session, game)
+    sx, sy, _, _ = s.extents()
+    session.x.click(sx + 900, sy + 700)
+    frame = game_window(session, game, seconds=5)
+    window = wait_until(lambda: frame.window(), 5, "the game window's X window")
+    focus(session, window, "game window")
+    return frame, window
+
+
+def client_area(frame):
+    """The screen rectangle of a window's inside below its menu bar: its central widget."""
+    for c in frame.children():
+        if c.role == "filler":
+            return c.extents()
+    raise Failure(f"{frame.describe()} has no central widget")
+
+
+def expect_file(session, game, expected, what):
+    from .hiscore import difference
+
+    got = game.file("Hiscore.dat")
+    check(got is not None, f"{what}: there is no Hiscore.dat")
+    diff = difference(got, expected)
+    check(diff is None, f"{what}: Hiscore.dat differs from the expected bytes: {diff}")
+    session.log(f"{what}: Hiscore.dat holds the expected {len(got)} bytes")
+
+
+def gone(session, window):
+    """True once an X window is neither shown nor there."""
+    return not session.x.viewable(window)
+

@@ -1,0 +1,65 @@
+"""Every way out ends the game at once with status 0: closing the splash window before the
+hand-over, and in the game window Ctrl+Q, File > Exit, the Exit button and the window
+manager's close. (Alt+X is covered by the start-up test.)"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
+
+from verorezdriver import e2e, verorez as v  # noqa: E402
+from verorezdriver.clock import check, wait_until  # noqa: E402
+
+
+def splash_close(s, game):
+    splash = v.splash(s, game)
+    window = wait_until(splash.window, 3, "the splash window's X window")
+    v.focus(s, window, "splash window")
+    s.x.key("alt+F4")
+
+
+def ctrl_q(s, game):
+    v.enter_game(s, game)
+    s.x.key("ctrl+q")
+
+
+def file_menu(s, game):
+    frame, _ = v.enter_game(s, game)
+    menu = frame.find("menu item", "File")
+    menu.click()
+    wait_until(lambda: menu.find("popup menu").showing(), 3, "the File menu to open")
+    s.x.key("x")
+
+
+def exit_button(s, game):
+    frame, _ = v.enter_game(s, game)
+    frame.find("push button", "Exit").click()
+
+
+def window_close(s, game):
+    v.enter_game(s, game)
+    s.x.key("alt+F4")
+
+
+WAYS = [
+    (splash_close, "Alt+F4 on the splash window"),
+    (ctrl_q, "Ctrl+Q"),
+    (file_menu, "a click on File, then x for Exit"),
+    (exit_button, "a click on the Exit button"),
+    (window_close, "Alt+F4 on the game window"),
+]
+
+
+def body(s, verorez):
+    for n, (way, what) in enumerate(WAYS, 1):
+        game = s.launch(verorez, cwd=s.new_dir(f"run{n}"))
+        way(s, game)
+        game.expect_exit(10, 0, what)
+        s.log(f"{what}: the game ended with status 0")
+        if way is splash_close:
+            # The game window never loaded, so no file was written.
+            check(game.file("Hiscore.dat") is None, "closing the splash window wrote Hiscore.dat")
+
+
+if __name__ == "__main__":
+    sys.exit(e2e.main("exits", body))
