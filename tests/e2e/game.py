@@ -79,40 +79,6 @@ def body(s, verorez):
     check(over[1] == "0", f"the countdown stopped at {over[1]!r}, not at 0")
     check(not frame.enabled(), "the game window is not disabled while the points dialog is up")
 
-    # The disabled game window ignores every shortcut, its menu, its button, even the window
-    # manager's close. Keys go both ways a player's program could send them: straight to the
-    # window, and typed on the keyboard once it has the focus.
-    file_before = game.file("Hiscore.dat")
-
-    def poke(what, action):
-        action()
-        time.sleep(0.4)
-        check(game.running(), f"{what} ended the game while the points dialog was up")
-        check(x.viewable(dialog_win), f"the points dialog went away after {what}")
-
-    v.focus(s, window, "disabled game window")
-    for key in ("ctrl+q", "alt+x", "alt+n"):
-        poke(f"{key} sent to the game window", lambda: x.send_key(window, key))
-        poke(f"{key} typed into the game window", lambda: x.key(key))
-    poke("Alt+F4 (the window manager's close)", lambda: x.key("alt+F4"))
-    poke("a click on the Exit button", exit_button.click)
-    file_menu = frame.find("menu item", "File")
-
-    def file_then_x():
-        file_menu.click()
-        time.sleep(0.3)
-        x.key("x")
-
-    poke("a click on File, then x", file_then_x)
-    time.sleep(1)
-    check((counter.text(), timer.text()) == over,
-          f"the disabled game window's counter and countdown went from {over} to "
-          f"{(counter.text(), timer.text())} (a new game started?)")
-    check(game.file("Hiscore.dat") == file_before,
-          "Hiscore.dat changed while the points dialog was up")
-    s.log("the disabled game window ignored Ctrl+Q, Alt+X, Alt+N, Alt+F4, its Exit button and "
-          "its menu")
-
     # OK with the name untouched is refused with a message.
     v.focus(s, dialog_win, "points dialog")
     x.key("Return")
@@ -127,8 +93,63 @@ def body(s, verorez):
     wait_until(lambda: v.gone(s, message_win), 5, "the message box to close")
     check(x.viewable(dialog_win), "the points dialog went away with the message box")
 
-    # A real name: every score enters a fresh table, at the top.
-    v.focus(s, dialog_win, "points dialog")
+    # The disabled game window ignores every shortcut, its menu, its button, even the window
+    # manager's close.
+    file_before = game.file("Hiscore.dat")
+    field = v.client_area(frame)
+    on_field = (field[0] + 40, field[1] + field[3] - 40)
+
+    def poke(what, action):
+        action()
+        time.sleep(0.4)
+        check(game.running(), f"{what} ended the game while the points dialog was up")
+        check(x.viewable(dialog_win), f"the points dialog went away after {what}")
+
+    # A click on the greyed window: the window manager raises it and gives it the focus. The
+    # dialog must come back over it and take the keyboard, or the player is stuck with a window
+    # that takes no input.
+    def gives_keyboard_back(waiting, what):
+        wait_until(lambda: x.active_window() == waiting and x.above(waiting, window), 3,
+                   f"the waiting window to come back over the greyed game window with the "
+                   f"keyboard after {what}")
+
+    for key in ("ctrl+q", "alt+x", "alt+n"):
+        poke(f"{key} sent to the game window", lambda: x.send_key(window, key))
+    poke("the window manager's close of the game window", lambda: x.close_window(window))
+    poke("a click on the game window", lambda: x.click(*on_field))
+    gives_keyboard_back(dialog_win, "a click on the game window")
+    poke("a click on the Exit button", exit_button.click)
+    gives_keyboard_back(dialog_win, "a click on the Exit button")
+    file_menu = frame.find("menu item", "File")
+
+    def file_then_x():
+        file_menu.click()
+        time.sleep(0.3)
+        x.key("x")
+
+    poke("a click on File, then x", file_then_x)
+    check(not _shown(s, game, v.TABLE_TITLE), "a key typed after a click on the greyed game "
+          "window opened the table")
+    for key in ("ctrl+q", "alt+x", "alt+n"):
+        poke(f"{key} typed after a click on the game window",
+             lambda: (x.click(*on_field), time.sleep(0.3), x.key(key)))
+    time.sleep(1)
+    check((counter.text(), timer.text()) == over,
+          f"the disabled game window's counter and countdown went from {over} to "
+          f"{(counter.text(), timer.text())} (a new game started?)")
+    check(game.file("Hiscore.dat") == file_before,
+          "Hiscore.dat changed while the points dialog was up")
+    s.log("the disabled game window ignored Ctrl+Q, Alt+X, Alt+N, its close, its Exit button "
+          "and its menu, and every click on it gave the keyboard back to the points dialog")
+
+    # OK drawn flat in its own green.
+    ok = dialog.find("push button", "OK").extents()
+    _flat(s, x.screenshot(), ok, (0, 255, 0), "the points dialog's OK")
+
+    # A real name, typed by keys alone after one more click on the greyed window: every score
+    # enters a fresh table, at the top.
+    x.click(*on_field)
+    gives_keyboard_back(dialog_win, "a click on the game window")
     x.key("ctrl+a")
     x.type("Tester")
     x.key("Return")
@@ -157,8 +178,13 @@ def body(s, verorez):
     check(yellow[2] == 0, f"{yellow[2]} yellow pixels in the table's rows 2 to 10, where "
           "nothing is new")
     s.log("the new entry shows in yellow in the top row")
+    _flat(s, shot, table.find("push button", "Exit").extents(), (255, 0, 0),
+          "the table's Exit")
 
-    v.focus(s, table_win, "table window")
+    # The table waits for its Exit as the dialog did for its OK: a click on the greyed game
+    # window brings it back with the keyboard, and Alt+X is its Exit.
+    x.click(*on_field)
+    gives_keyboard_back(table_win, "a click on the game window")
     x.key("alt+x")
     wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
     expected = hiscore.table_file(["Tester"] + hiscore.DEFAULT_NAMES[:9], [hits] + [0] * 9)
@@ -171,6 +197,17 @@ def body(s, verorez):
     exit_button.click()
     game.expect_exit(10, 0, "the game window's Exit button")
     s.log("the game window's Exit button: the game ended with status 0")
+
+
+def _flat(s, shot, rect, colour, what):
+    """A button drawn in its own colour is flat: a column of its face just inside its edge is
+    that colour from top to bottom, where a style's shaded face would change row by row."""
+    bx, by, bw, bh = rect
+    for column in (bx + 4, bx + bw - 5):
+        found = {shot.getpixel((column, y))[:3] for y in range(by + 3, by + bh - 3)}
+        check(found == {colour}, f"{what} is not flat {colour}: a column of its face holds "
+              f"{sorted(found)[:6]}")
+    s.log(f"{what} is drawn flat in its own colour")
 
 
 def _shown(s, game, title):

@@ -212,6 +212,31 @@ class XServer:
                 out.append(XWindowInfo(w, self.title(w) or "", self.pid(w), g, self.viewable(w)))
         return out
 
+    def work_area(self):
+        """(x, y, width, height) of the screen that windows may cover (_NET_WORKAREA)."""
+        v = self.prop(self.root.id, "_NET_WORKAREA", Xatom.CARDINAL)
+        return tuple(int(n) for n in v[:4]) if v else None
+
+    def allowed_actions(self, window):
+        """What the window manager lets the player do with a window, e.g. {'CLOSE', 'MOVE'}
+        (_NET_WM_ALLOWED_ACTIONS without its prefix)."""
+        return {a.replace("_NET_WM_ACTION_", "") for a in
+                self.prop_atoms(window, "_NET_WM_ALLOWED_ACTIONS")}
+
+    def above(self, upper, lower):
+        """True when window upper is stacked above window lower (both managed)."""
+        stack = self.client_list()
+        return upper in stack and lower in stack and stack.index(upper) > stack.index(lower)
+
+    def close_window(self, window):
+        """Asks the window manager to close a window, as its frame's close button would."""
+        ev = xevent.ClientMessage(window=self.d.create_resource_object("window", window),
+                                  client_type=self.atom("_NET_CLOSE_WINDOW"),
+                                  data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+        self.root.send_event(ev, event_mask=X.SubstructureRedirectMask |
+                             X.SubstructureNotifyMask)
+        self.d.flush()
+
     def activate(self, window):
         """Asks the window manager to activate a window, as a pager or a click would."""
         ev = xevent.ClientMessage(window=self.d.create_resource_object("window", window),
