@@ -113,8 +113,22 @@ int fromQt(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
+int fromKeySymbol(quint32 keysym)
+{
+    switch (keysym) {
+    case 0xFF62: // XK_Execute
+        return Execute;
+    default:
+        return 0;
+    }
+}
+
 int fromEvent(const QKeyEvent &event)
 {
+    // Qt leaves some keys without a name (Execute among them, on X11); their native symbol,
+    // the X key symbol on X11 and Wayland, still tells which key it was.
+    if (event.key() == 0 || event.key() == Qt::Key_unknown)
+        return fromKeySymbol(event.nativeVirtualKey());
     return fromQt(event.key(), event.modifiers());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <Qt>
+#include <QtGlobal>
 
 class QKeyEvent;
 
@@ -17,6 +18,9 @@ enum Code {
 
 // The virtual-key code of a Qt key, or 0 for a key that has none.
 int fromQt(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The virtual-key code of an X key symbol that Qt gives no key of its own, or 0.
+int fromKeySymbol(quint32 keysym);
+// The virtual-key code of a key event, from Qt's key or, where Qt has none, the key symbol.
 int fromEvent(const QKeyEvent &event);
 
 } // namespace virtualkey

@@ -2,6 +2,7 @@
 // the random source.
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,29 +111,38 @@ void TestPlatform::virtualKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("code");
-    QTest::newRow("Execute") << int(Qt::Key_Execute) << 0 << 43;
-    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << 13;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
-    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 32;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 27;
-    QTest::newRow("A") << int(Qt::Key_A) << 0 << 65;
-    QTest::newRow("shifted A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << 65;
-    QTest::newRow("5") << int(Qt::Key_5) << 0 << 53;
-    QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << 101;
-    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112;
-    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 37;
-    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 46;
-    QTest::newRow("Print") << int(Qt::Key_Print) << 0 << 44;
-    QTest::newRow("unknown") << int(Qt::Key_unknown) << 0 << 0;
+    QTest::addColumn<quint32>("keysym"); // the native key symbol that comes with the key
+    QTest::newRow("Execute") << int(Qt::Key_Execute) << 0 << 43 << quint32(0);
+    // On X11 Qt 6.4 gives the Execute key no key of its own, only its key symbol.
+    QTest::newRow("Execute as X delivers it") << 0 << 0 << 43 << quint32(0xFF62);
+    QTest::newRow("an unnamed key with a symbol that has no code")
+        << int(Qt::Key_unknown) << 0 << 0 << quint32(0xFE20);
+    QTest::newRow("a named key goes by its name") << int(Qt::Key_A) << 0 << 65 << quint32(0xFF62);
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << 13 << quint32(0);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13
+                                  << quint32(0);
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 32 << quint32(0);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 27 << quint32(0);
+    QTest::newRow("A") << int(Qt::Key_A) << 0 << 65 << quint32(0);
+    QTest::newRow("shifted A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << 65 << quint32(0);
+    QTest::newRow("5") << int(Qt::Key_5) << 0 << 53 << quint32(0);
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << 101 << quint32(0);
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112 << quint32(0);
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 37 << quint32(0);
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 46 << quint32(0);
+    QTest::newRow("Print") << int(Qt::Key_Print) << 0 << 44 << quint32(0);
+    QTest::newRow("unknown") << int(Qt::Key_unknown) << 0 << 0 << quint32(0);
 }
 
-// Qt keys become the virtual-key codes the key check compares against.
+// Keys become the virtual-key codes the key check compares against.
 void TestPlatform::virtualKeys()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, code);
-    QCOMPARE(virtualkey::fromQt(key, Qt::KeyboardModifiers(modifiers)), code);
+    QFETCH(quint32, keysym);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), 0, keysym, 0);
+    QCOMPARE(virtualkey::fromEvent(event), code);
 }
 
 void TestPlatform::activationRule_data()

@@ -321,19 +321,22 @@ void TestFrmVerorez::wanderUsesTwoDrawsPerTick()
 void TestFrmVerorez::keyCheck_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<quint32>("keysym");
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("message");
-    QTest::newRow("Execute, no game") << int(Qt::Key_Execute) << false << true;
-    QTest::newRow("Execute, running") << int(Qt::Key_Execute) << true << true;
-    QTest::newRow("Enter") << int(Qt::Key_Return) << true << false;
-    QTest::newRow("Space") << int(Qt::Key_Space) << false << false;
-    QTest::newRow("a letter") << int(Qt::Key_C) << true << false;
+    QTest::newRow("Execute, no game") << int(Qt::Key_Execute) << 0u << false << true;
+    QTest::newRow("Execute, running") << int(Qt::Key_Execute) << 0u << true << true;
+    QTest::newRow("Execute as X delivers it") << 0 << 0xFF62u << true << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0u << true << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0u << false << false;
+    QTest::newRow("a letter") << int(Qt::Key_C) << 0u << true << false;
 }
 
 // Key code 43 on the focused button brings up "Did you try to cheet." and changes nothing.
 void TestFrmVerorez::keyCheck()
 {
     QFETCH(int, key);
+    QFETCH(quint32, keysym);
     QFETCH(bool, running);
     QFETCH(bool, message);
     frmVerorez &w = window();
@@ -342,8 +345,8 @@ void TestFrmVerorez::keyCheck()
     w.cmdVerorez->setFocus();
     const float left = w.cmdVerorez->Left(), top = w.cmdVerorez->Top();
     // Sent as events: QTest's key helpers know no Execute key.
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, 0, keysym, 0);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, 0, keysym, 0);
     QApplication::sendEvent(w.cmdVerorez, &press);
     QApplication::sendEvent(w.cmdVerorez, &release);
     QCOMPARE(m_test->messages.texts(),

@@ -1,0 +1,206 @@
+"""Odd high-score files, met by the real program on a real file system: a named pipe where the
+file should be (no hang, one message, the pipe left as it is), a file the player cannot read at
+start (its Exit must not write defaults over the stored table), and a kill in the middle of a
+save (the old table survives whole, nothing stray is left)."""
+
+import os
+import stat
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
+
+from verorezdriver import e2e, hiscore, verorez as v  # noqa: E402
+from verorezdriver.clock import check, now, wait_until  # noqa: E402
+from verorezdriver.session import nobody  # noqa: E402
+
+OLD_NAMES = [f"Old{p}" for p in range(1, 11)]
+OLD_POINTS = [55 - 5 * p for p in range(1, 11)]
+
+
+def old_file():
+    """A stored table, and a record 23 that belongs to nobody."""
+    return hiscore.table_file(OLD_NAMES, OLD_POINTS) + hiscore.record("keep me")
+
+
+def message(s, game, text, what):
+    """Waits for one of the program's message boxes, checks its text, and closes it with
+    Enter."""
+    box = s.a11y.wait_frame(game, v.MESSAGE_TITLE, seconds=10)
+    window = wait_until(box.window, 3, "the message box's X window")
+    check(box.find_all(name=text), f"{what}: the message is not {text!r}: {box.dump()}")
+    v.focus(s, window, "message box")
+    s.x.key("Return")
+    wait_until(lambda: v.gone(s, window), 5, "the message box to close")
+    s.log(f"{what}: {text!r}")
+
+
+def through_splash(s, game):
+    """Clicks the splash window away; the game window loads (and may say something first)."""
+    splash = v.splash(s, game)
+    sx, sy, _, _ = splash.extents()
+    s.x.click(sx + 900, sy + 700)
+
+
+def game_window(s, game):
+    frame = v.game_window(s, game, seconds=10)
+    window = wait_until(frame.window, 5, "the game window's X window")
+    v.focus(s, window, "game window")
+    return frame, window
+
+
+def open_table(s, game):
+    s.x.key("ctrl+h")
+    table = s.a11y.wait_frame(game, v.TABLE_TITLE, seconds=5)
+    window = wait_until(table.window, 3, "the table's X window")
+    v.focus(s, window, "table window")
+    return table, window
+
+
+def table_names(table):
+    return [table.find("text", f"Name of place {p}").text() for p in range(1, 11)]
+
+
+def no_message(s, game, seconds=1.0):
+    time.sleep(seconds)
+    shown = [f for f in s.a11y.frames(game) if f.name == v.MESSAGE_TITLE and f.showing()]
+    check(not shown, f"an unexpected message: {[f.dump() for f in shown]}")
+
+
+def named_pipe(s, verorez):
+    d = s.new_dir("pipe")
+    path = os.path.join(d, "Hiscore.dat")
+    os.mkfifo(path)
+    game = s.launch(verorez, cwd=d, name="verorez-pipe")
+    through_splash(s, game)
+    message(s, game, f'Could not read the high scores from "{path}": it is a named pipe, not '
+            "a regular file.", "a named pipe at start")
+    game_window(s, game)
+    table, table_win = open_table(s, game)
+    check(table_names(table) == hiscore.DEFAULT_NAMES,
+          f"the table shows {table_names(table)}, not the defaults")
+    s.x.key("alt+x")
+    message(s, game, f'Could not save the high scores to "{path}": the file that is there '
+            "could not be read (it is a named pipe, not a regular file), so it is left as it "
+            "is.", "a named pipe at the table's Exit")
+    wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
+    check(stat.S_ISFIFO(os.lstat(path).st_mode), "the named pipe was replaced")
+    check(os.listdir(d) == ["Hiscore.dat"], f"files left beside it: {os.listdir(d)}")
+    s.x.key("alt+x")
+    game.expect_exit(10, 0, "Alt+X after a named pipe")
+
+
+def unreadable_then_readable(s, verorez):
+    player = nobody()
+    d = s.new_dir("unreadable", owner=player)
+    path = os.path.join(d, "Hiscore.dat")
+    with open(path, "wb") as f:
+        f.write(old_file())
+    os.chown(path, *player)
+    os.chmod(path, 0o200)
+    game = s.launch(verorez, cwd=d, user=player, name="verorez-unreadable")
+    through_splash(s, game)
+    message(s, game, f'Could not read the high scores from "{path}": you have no permission '
+            "to read it.", "an unreadable file at start")
+    game_window(s, game)
+    os.chmod(path, 0o600)  # readable again before the table is left
+
+    table, table_win = open_table(s, game)
+    check(table_names(table) == hiscore.DEFAULT_NAMES,
+          f"the table shows {table_names(table)}, not the defaults it was loaded with")
+    s.x.key("alt+x")
+    wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
+    no_message(s, game)
+    v.expect_file(s, game, old_file(), "the table's Exit after an unreadable start")
+    table, table_win = open_table(s, game)
+    check(table_names(table) == OLD_NAMES,
+          f"the table shows {table_names(table)} after the save, not the stored table")
+    s.x.key("alt+x")
+    wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
+    s.x.key("alt+x")
+    game.expect_exit(10, 0, "Alt+X after an unreadable start")
+
+
+def kill_mid_save(s, verorez, when):
+    """Arms a kill at the save's write number `when` to the file. The file must then hold the
+    table before the save or the table after it, whole: never a mix."""
+    d = s.new_dir(f"kill{when}")
+    path = os.path.join(d, "Hiscore.dat")
+    with open(path, "wb") as f:
+        f.write(old_file())
+    game = s.launch(verorez, cwd=d, name=f"verorez-kill{when}")
+    through_splash(s, game)
+    game_window(s, game)
+    table, table_win = open_table(s, game)
+    # Another table on disk, so that the save (of the Old table the game loaded) changes it.
+    before = hiscore.table_file([f"Zed{p}" for p in range(1, 11)], [9] * 10) + \
+        hiscore.record("someone's")
+    with open(path, "wb") as f:
+        f.write(before)
+    after = before[:256] + old_file()[256:2816] + before[2816:]
+    tracer = subprocess.Popen(
+        ["strace", "-qq", "-o", "/dev/null", "-p", str(game.pid), "-P", path,
+         "-e", "trace=pwrite64,write", "-e", f"inject=pwrite64,write:signal=KILL:when={when}"],
+        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        wait_until(lambda: _traced(game.pid) or tracer.poll() is not None, 5,
+                   "strace to attach to the game")
+        if tracer.poll() is not None:
+            check(False, f"strace did not attach: {tracer.stderr.read()!r}")
+        s.x.key("alt+x")
+        wait_until(lambda: not game.running() or v.gone(s, table_win), 5,
+                   "the table's save to end, one way or the other")
+        killed = not game.running()
+    finally:
+        tracer.terminate()
+        tracer.wait(5)
+    disk = game.file("Hiscore.dat")
+    check(disk in (before, after), f"a kill armed at write {when} of the save left a file that "
+          f"is neither the table before it nor after it: {hiscore.difference(disk, before)} / "
+          f"{hiscore.difference(disk, after)}")
+    check(sorted(os.listdir(d)) == ["Hiscore.dat"],
+          f"a kill in the middle of a save left {sorted(os.listdir(d))}")
+    s.log(f"a kill armed at write {when} of the save: "
+          + ("killed, the table before it kept" if killed else "the save was whole by then"))
+    if not killed:
+        s.x.key("alt+x")
+        game.expect_exit(10, 0, "Alt+X after the save")
+        return killed
+
+    check(game.wait(5) == -9, f"the game ended with status {game.status}, not killed")
+    again = s.launch(verorez, cwd=d, name=f"verorez-after-kill{when}")
+    through_splash(s, again)
+    game_window(s, again)
+    no_message(s, again, 0.3)
+    table, table_win = open_table(s, again)
+    check(table_names(table) == [f"Zed{p}" for p in range(1, 11)],
+          f"after the kill the table shows {table_names(table)}, not the stored one")
+    s.x.key("alt+x")
+    wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
+    s.x.key("alt+x")
+    again.expect_exit(10, 0, "Alt+X after the kill")
+    check(sorted(os.listdir(d)) == ["Hiscore.dat"], f"files beside it: {sorted(os.listdir(d))}")
+    return killed
+
+
+def _traced(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            return any(line.startswith("TracerPid:") and line.split()[1] != "0" for line in f)
+    except OSError:
+        return False
+
+
+def body(s, verorez):
+    t0 = now()
+    named_pipe(s, verorez)
+    unreadable_then_readable(s, verorez)
+    # At the first write the save is killed before it changed anything; it has no second.
+    check(kill_mid_save(s, verorez, 1), "the save made no write to be killed at")
+    kill_mid_save(s, verorez, 2)
+    s.log(f"all odd files met in {now() - t0:.1f} s")
+
+
+if __name__ == "__main__":
+    sys.exit(e2e.main("files", body, guest=nobody()))
