@@ -77,8 +77,9 @@ check_own_files() { # executable module sound-dir
     sounds=$(realpath "$3")
     cwd=$(mktemp -d)
     : >"$cwd/verorez-sound.so"
+    mkdir -m 700 "$cwd/runtime"
     (cd "$cwd" && exec strace -ff -qq -e trace=openat -o "$cwd/trace" \
-        env QT_QPA_PLATFORM=offscreen "$exe" >"$cwd/out" 2>&1) &
+        env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$cwd/runtime" "$exe" >"$cwd/out" 2>&1) &
     tracer=$!
     for _ in $(seq 150); do
         [ -n "$game" ] || game=$(pgrep -P "$tracer" || true)
