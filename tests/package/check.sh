@@ -17,12 +17,14 @@ case "$out/" in
 esac
 started=$(date +%s)
 
-# The tracked files as they are now: a commit object of the work tree (nothing is changed in
-# the repository), or HEAD when nothing is changed.
+# The tracked files as they are in the work tree, uncommitted changes included; nothing else
+# of the clone (no build directory, no Hiscore.dat).
 rm -rf "$out/src" "$out/root" "$out/lintian-tmp" "$out"/verorez_* "$out"/verorez-dbgsym_*
 mkdir -p "$out/src"
-tree=$(git -C "$source" -c user.name=package -c user.email=package@localhost stash create)
-git -C "$source" archive "${tree:-HEAD}" | tar -x -C "$out/src"
+(cd "$source" && git ls-files -z | while IFS= read -r -d '' f; do
+    if [ -e "$f" ] || [ -L "$f" ]; then printf '%s\0' "$f"; fi
+done | tar --null -T - -c) | tar -x -C "$out/src"
+[ -x "$out/src/debian/rules" ] || fail "no debian/rules in the copy of the tracked files"
 
 # Built as Debian's builders would, but on at most two cores, and through ccache when the
 # machine has it.
