@@ -90,11 +90,12 @@ check_own_files() { # executable module sound-dir
         fi
         sleep 0.1
     done
-    [ -n "$game" ] && kill "$game" 2>/dev/null
+    # Ending the program ends strace; strace itself is ended only if the program never started.
+    kill "${game:-$tracer}" 2>/dev/null || true
     wait "$tracer" 2>/dev/null || true
     if [ -z "$ok" ]; then
         echo "--- files opened:" >&2
-        cat "$cwd"/trace.* | grep -E 'verorez-sound|\.wav' >&2
+        cat "$cwd"/trace.* 2>/dev/null | grep -E 'verorez-sound|\.wav' >&2
         cat "$cwd/out" >&2
         rm -rf "$cwd"
         fail "$exe did not load $module and read its cues from $sounds"
