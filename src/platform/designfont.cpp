@@ -13,6 +13,9 @@ struct StandIn
 {
     const char16_t *named;
     const char16_t *resource;
+    // Its family as installed from its Debian package, for a build that leaves it out of the
+    // executable (VEROREZ_SYSTEM_FONTS).
+    const char16_t *installedFamily;
     // The weight of a single-weight stand-in, asked for whatever the design asks, so that Qt
     // neither looks elsewhere nor fakes a bolder cut; 0 where the request decides.
     int ownWeight;
@@ -23,11 +26,11 @@ struct StandIn
 // a friendly comic hand, a bold casual script for the counter and countdown, a black grotesque for
 // the table and a rough poster face for the score dialog.
 constexpr StandIn StandIns[] = {
-    {u"Comic Sans MS", u":/fonts/ComicNeue-Bold.otf", QFont::Bold, false},
-    {u"Balloon Bd BT", u":/fonts/LobsterTwo-BoldItalic.otf", QFont::Bold, true},
-    {u"Zurich Blk BT", u":/fonts/Inter-Black.otf", QFont::Black, false},
-    {u"AdLib BT", u":/fonts/CabinSketch-Regular.ttf", 0, false},
-    {u"AdLib BT", u":/fonts/CabinSketch-Bold.ttf", 0, false},
+    {u"Comic Sans MS", u":/fonts/ComicNeue-Bold.otf", u"Comic Neue", QFont::Bold, false},
+    {u"Balloon Bd BT", u":/fonts/LobsterTwo-BoldItalic.otf", u"Lobster Two", QFont::Bold, true},
+    {u"Zurich Blk BT", u":/fonts/Inter-Black.otf", u"Inter", QFont::Black, false},
+    {u"AdLib BT", u":/fonts/CabinSketch-Regular.ttf", u"Cabin Sketch", 0, false},
+    {u"AdLib BT", u":/fonts/CabinSketch-Bold.ttf", u"CabinSketch", 0, false},
 };
 
 const StandIn *standInFor(const QString &named)
@@ -62,8 +65,14 @@ QString registerStandIn(const QString &named)
     for (const StandIn &s : StandIns) {
         if (named != QStringView(s.named))
             continue;
-        const int id =
-            QFontDatabase::addApplicationFontFromData(fontData(QString::fromUtf16(s.resource)));
+        const QByteArray data = fontData(QString::fromUtf16(s.resource));
+        if (data.isEmpty()) {
+            // Not built in: fontconfig finds the installed copy.
+            if (family.isEmpty())
+                family = QString::fromUtf16(s.installedFamily);
+            continue;
+        }
+        const int id = QFontDatabase::addApplicationFontFromData(data);
         const QStringList added = QFontDatabase::applicationFontFamilies(id);
         if (family.isEmpty() && !added.isEmpty())
             family = added.constFirst();
@@ -94,6 +103,8 @@ QFont font(const QString &family, double points, bool bold)
         f.setWeight(s && s->ownWeight ? QFont::Weight(s->ownWeight)
                     : bold            ? QFont::Bold
                                       : QFont::Normal);
+        // An installed family may have an upright sibling of the same weight.
+        f.setItalic(s && s->italic);
     }
     f.setPointSizeF(points);
     f.setStyleStrategy(QFont::PreferAntialias);

@@ -1,63 +1,48 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop needs of it: the
 # program, its sound cues and sound module where it looks for them, a valid desktop entry and
-# AppStream file, and the icons in the hicolor theme.
+# AppStream file whose promises the running program keeps, the icons in the hicolor theme, the
+# manual page, and the licence texts.
 set -euo pipefail
 build=$1
+source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=lib.sh
+. "$source/tests/install/lib.sh"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$prefix/bin/verorez" ] || fail "bin/verorez is missing"
 for cue in mcitest.wav ding2.wav logoff2.wav; do
     [ -s "$prefix/share/verorez/$cue" ] || fail "share/verorez/$cue is missing"
 done
-for size in 32 48 64 128 256; do
-    [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/verorez.png" ] ||
-        fail "the ${size}px icon is missing"
-done
-desktop=$(find "$prefix/share/applications" -name '*.desktop')
-[ -n "$desktop" ] || fail "no desktop entry"
-grep -qx 'Name=Verorez' "$desktop" || fail "desktop entry without Name=Verorez"
-grep -qx 'Categories=Game;ArcadeGame;' "$desktop" || fail "desktop entry without the game categories"
-desktop-file-validate "$desktop"
+check_icons "$prefix/share/icons/hicolor"
+check_manpage "$prefix/share/man/man6/verorez.6"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >/dev/null ||
     appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml
-# The sound module, where the program looks for it.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix"/share/metainfo/*.xml ||
+    fail "the AppStream file does not name the licence GPL-3.0-or-later"
+check_desktop_entry "$prefix/share/applications/org.verorez.verorez.desktop" "$prefix/bin"
+
+# The licence, and the fonts' licence and credits wherever a font is built in.
+doc=$prefix/share/doc/verorez
+cmp -s "$doc/LICENSE" "$source/LICENSE" || fail "share/doc/verorez/LICENSE is missing or differs"
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$doc/LICENSE" && grep -q 'Version 3, 29 June 2007' "$doc/LICENSE" ||
+    fail "LICENSE is not the GPL version 3"
+[ -s "$doc/CREDITS" ] || fail "share/doc/verorez/CREDITS is missing"
+if grep -qx 'VEROREZ_SYSTEM_FONTS:BOOL=ON' "$build/CMakeCache.txt"; then
+    check_fonts "$prefix/bin/verorez" "$source/assets/fonts" no
+else
+    check_fonts "$prefix/bin/verorez" "$source/assets/fonts" yes
+    grep -q 'SIL OPEN FONT LICENSE Version 1.1' "$doc/OFL.txt" 2>/dev/null ||
+        fail "the fonts are built in, but share/doc/verorez/OFL.txt is missing"
+fi
+
 module=$(find "$prefix" -name verorez-sound.so)
 [ -n "$module" ] || fail "the sound module verorez-sound.so is missing"
-
-# No run-time search path: an empty entry would have the loader take libraries from the
-# working directory.
-for elf in "$build/verorez" "$build/verorez-sound.so" "$prefix/bin/verorez" "$module"; do
-    if readelf -d "$elf" | grep -qE '\((RUNPATH|RPATH)\)'; then
-        fail "$elf has a run-time search path: $(readelf -d "$elf" | grep -E 'RUNPATH|RPATH')"
-    fi
-done
-
-# Each program, the built and the installed, loads its own sound module once its first window
-# is up, and not one lying in the working directory.
-loads_module() { # executable module
-    local cwd pid found=
-    cwd=$(mktemp -d)
-    : >"$cwd/verorez-sound.so"
-    (cd "$cwd" && exec env QT_QPA_PLATFORM=offscreen "$1" >"$cwd/out" 2>&1) &
-    pid=$!
-    for _ in $(seq 100); do
-        if grep -qF "$(realpath "$2")" "/proc/$pid/maps" 2>/dev/null; then
-            found=1
-            break
-        fi
-        sleep 0.1
-    done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    [ -n "$found" ] || fail "$1 did not load $2: $(cat "$cwd/out")"
-    ! grep -q 'sound module' "$cwd/out" || fail "$1: $(cat "$cwd/out")"
-    rm -rf "$cwd"
-}
-loads_module "$build/verorez" "$build/verorez-sound.so"
-loads_module "$prefix/bin/verorez" "$module"
+check_no_runpath "$build/verorez" "$build/verorez-sound.so" "$prefix/bin/verorez" "$module"
+# Each program, the built and the installed, uses its own sound module and cues.
+check_own_files "$build/verorez" "$build/verorez-sound.so" "$build"
+check_own_files "$prefix/bin/verorez" "$module" "$prefix/share/verorez"
 
 echo "installed tree is complete and valid"

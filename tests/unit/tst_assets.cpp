@@ -271,7 +271,7 @@ void TestAssets::programIcon()
 void TestAssets::themeIcons_data()
 {
     QTest::addColumn<int>("side");
-    for (int side : {32, 48, 64, 128, 256})
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
         QTest::addRow("%d", side) << side;
 }
 

@@ -55,7 +55,7 @@ bool makeLogo(const QDir &assets)
 
 bool makeIcons(const QDir &assets)
 {
-    for (int side : {32, 48, 64, 128, 256}) {
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString name = u"images/verorez-%1.png"_qs.arg(side);
         if (!saveImage(drawIcon(side).convertToFormat(QImage::Format_ARGB32),
                        assets.filePath(name)))
