@@ -1,35 +1,86 @@
-// The entry: the application and the platform parts, then the splash window, which runs the rest.
+// The entry: the command line, the application and the platform parts, then the splash window,
+// which runs the rest.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
 #include "platform/soundcue.h"
+#include "startup/commandline.h"
 #include "startup/frmstart.h"
 #include "startup/program.h"
 
 namespace {
 
-// Qt aborts with a long message when it finds no display; say it in one line instead.
-bool displayAvailable()
+bool displayNamed(const commandline::Parsed &options)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (options.platform || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Qt aborts, with several lines about platform plugins, when the display cannot be reached.
+// Until the application is up, that becomes one line and the exit status 1.
+QtMessageHandler g_qtHandler = nullptr;
+bool g_noDisplay = false;
+
+void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QStringLiteral("could not connect to display")))
+        g_noDisplay = true;
+    if (!g_noDisplay) {
+        g_qtHandler(type, context, message);
+        return;
+    }
+    if (type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr,
+                     "verorez: cannot connect to the display \"%s\"; start the game from a "
+                     "desktop session.\n",
+                     display.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const commandline::Parsed options = commandline::parse(arguments);
+    switch (options.action) {
+    case commandline::Action::Help:
+    case commandline::Action::Version:
+        std::fputs(qPrintable(options.text), stdout);
+        return 0;
+    case commandline::Action::Mistake:
+        std::fputs(qPrintable(options.text), stderr);
+        return 2;
+    case commandline::Action::Run:
+        break;
+    }
+    if (!displayNamed(options)) {
         std::fputs("verorez: no display to open the game on (DISPLAY is not set); start it from "
                    "a desktop session.\n",
                    stderr);
         return 1;
     }
+    // Started from the desktop's menu, the game keeps its scores in the user's data directory.
+    if (options.dataDir) {
+        const QString failure = commandline::enterDataDirectory();
+        if (!failure.isEmpty())
+            std::fprintf(stderr, "verorez: %s; the high scores stay in the current directory.\n",
+                         qPrintable(failure));
+    }
+
+    g_qtHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_qtHandler);
     QApplication::setApplicationName(QStringLiteral("Verorez"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
     QApplication::setDesktopFileName(QStringLiteral("org.verorez.verorez"));

@@ -115,6 +115,9 @@ void Form::showForm()
         m_loaded = true;
         Form_Load();
         showFirstTime();
+        // The control that holds the focus shows it from the start, as it would after Tab:
+        // Space or Enter act on it, and the player should see which control that is.
+        setAttribute(Qt::WA_KeyboardFocusChange);
     } else {
         if (isMinimized())
             setWindowState(windowState() & ~Qt::WindowMinimized);

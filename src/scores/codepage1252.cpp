@@ -1,6 +1,7 @@
 // Windows-1252 by hand: Qt's own converters know Latin-1 but not this code page.
 #include "scores/codepage1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cp1252 {
@@ -28,6 +29,13 @@ char byteFor(char32_t c)
 }
 
 } // namespace
+
+bool canEncode(QChar c)
+{
+    const char32_t u = c.unicode();
+    return u < 0x80 || (u >= 0xA0 && u <= 0xFF) ||
+           std::find(High.begin(), High.end(), char16_t(u)) != High.end();
+}
 
 QByteArray encode(const QString &text)
 {

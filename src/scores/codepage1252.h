@@ -9,6 +9,9 @@ namespace cp1252 {
 // Text to Windows-1252; a character the code page cannot hold becomes '?'.
 QByteArray encode(const QString &text);
 
+// Whether the code page has a byte for the character.
+bool canEncode(QChar c);
+
 // Windows-1252 to text. Every byte maps to a character: the five bytes the code page leaves
 // undefined (81 8D 8F 90 9D) become the control character of the same value, so decoding never
 // fails and encode(decode(bytes)) == bytes for any bytes.

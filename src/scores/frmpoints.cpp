@@ -6,14 +6,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QValidator>
 
 #include "platform/controls.h"
 #include "platform/designfont.h"
 #include "platform/messagebox.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
+#include "scores/codepage1252.h"
 #include "scores/frmhiscore.h"
-#include "scores/hiscorefile.h"
+#include "scores/hiscorecodec.h"
 #include "scores/ranking.h"
 #include "scores/scorewindows.h"
 #include "state/gamestate.h"
@@ -25,6 +27,31 @@ constexpr int ClientLeft = 2490;
 constexpr int ClientTop = 3375;
 constexpr int ClientWidth = 7080;
 constexpr int ClientHeight = 2820;
+
+// Lets into the name box only characters that the high-score file's code page can hold, so that
+// the table never shows a name that the file cannot keep. Others are dropped as they are typed
+// or pasted.
+class CodePageValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        QString kept;
+        kept.reserve(input.size());
+        int cursor = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (cp1252::canEncode(input.at(i)))
+                kept.append(input.at(i));
+            else if (i < pos)
+                --cursor;
+        }
+        input = kept;
+        pos = cursor;
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -41,8 +68,9 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     txtName->setAccessibleName(QStringLiteral("Name"));
     txtName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtName->setFont(adlib);
-    // Every name must fit a record of the high-score file.
+    // Every name must fit a record of the high-score file, in its code page.
     txtName->setMaxLength(hiscorefile::MaxTextBytes);
+    txtName->setValidator(new CodePageValidator(txtName));
     twips::place(txtName, 480, 1080, 2895, 495);
 
     txtPoint = named(new QLineEdit(QStringLiteral("Got 0 Points"), c), u"txtPoint");
@@ -101,6 +129,13 @@ void frmPoints::showFirstTime()
                 twips::toPixels(ClientHeight, dpi));
     show();
     txtName->setFocus();
+}
+
+void frmPoints::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    // The name of the last game is offered whole, so that typing replaces it.
+    txtName->selectAll();
 }
 
 void frmPoints::Form_Activate()

@@ -20,6 +20,7 @@ protected:
     void showFirstTime() override;
     void frameClose() override;
     void applyColours() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The tests type a name and press OK through its handler.

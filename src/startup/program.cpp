@@ -27,8 +27,12 @@ void Program::start()
     frmStart &splash = startWindow();
     // The icon's format needs an image plugin; the first window need not wait for it.
     QObject::connect(&splash, &frmStart::onScreen, &splash, [] {
-        const QIcon icon(
+        // Every size a task bar or a switcher may ask for; the 16-colour 32 x 32 icon is the
+        // 32 size.
+        QIcon icon(
             QPixmap::fromImage(imagefile::read(QStringLiteral(":/images/verorez.ico"), "ICO")));
+        for (int side : {16, 22, 24, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/images/verorez-%1.png").arg(side), QSize(side, side));
         QApplication::setWindowIcon(icon); // every window without one of its own, this too
     });
     splash.showForm();

@@ -203,7 +203,7 @@ def _flat(s, shot, rect, colour, what):
     """A button drawn in its own colour is flat: a column of its face just inside its edge is
     that colour from top to bottom, where a style's shaded face would change row by row."""
     bx, by, bw, bh = rect
-    for column in (bx + 4, bx + bw - 5):
+    for column in (bx + 3, bx + bw - 4):
         found = {shot.getpixel((column, y))[:3] for y in range(by + 3, by + bh - 3)}
         check(found == {colour}, f"{what} is not flat {colour}: a column of its face holds "
               f"{sorted(found)[:6]}")

@@ -22,7 +22,8 @@ appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >/dev/null ||
     appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix"/share/metainfo/*.xml ||
     fail "the AppStream file does not name the licence GPL-3.0-or-later"
-check_desktop_entry "$prefix/share/applications/org.verorez.verorez.desktop" "$prefix/bin"
+check_desktop_entry "$prefix/share/applications/org.verorez.verorez.desktop" "$prefix/bin" \
+    "$build/install-artifacts"
 
 # The licence, and the fonts' licence and credits wherever a font is built in.
 doc=$prefix/share/doc/verorez

@@ -37,8 +37,8 @@ check_manpage() { # file
 
 # The menu entry: valid, the keys a launcher and a task bar rely on, and what they promise of
 # the running program (launch.py starts it on a private X server).
-check_desktop_entry() { # file bindir
-    local desktop=$1 bindir=$2
+check_desktop_entry() { # file bindir artifact-dir
+    local desktop=$1 bindir=$2 artifacts=$3
     [ -s "$desktop" ] || fail "no desktop entry at $desktop"
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
     local key
@@ -46,7 +46,8 @@ check_desktop_entry() { # file bindir
         'StartupNotify=true' 'StartupWMClass=Verorez' 'Icon=verorez'; do
         grep -qxF "$key" "$desktop" || fail "the desktop entry lacks $key"
     done
-    /usr/bin/python3 "$here_install/launch.py" "$desktop" "$bindir" || fail "launching $desktop"
+    /usr/bin/python3 "$here_install/launch.py" "$desktop" "$bindir" "$artifacts" ||
+        fail "launching $desktop (evidence in $artifacts)"
 }
 
 # Whether the first 4 KiB of a file occur in another, byte for byte.

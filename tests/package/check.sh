@@ -69,7 +69,8 @@ check_fonts "$exe" "$source/assets/fonts" no
 check_icons "$root/usr/share/icons/hicolor"
 check_manpage "$root/usr/share/man/man6/verorez.6.gz"
 check_own_files "$exe" "$module" "$root/usr/share/verorez"
-check_desktop_entry "$root/usr/share/applications/org.verorez.verorez.desktop" "$root/usr/games"
+check_desktop_entry "$root/usr/share/applications/org.verorez.verorez.desktop" "$root/usr/games" \
+    "$out/artifacts"
 
 echo "package: $(basename "$deb") built in $((built - started)) s, linted in" \
     "$((linted - built)) s, checked in $(($(date +%s) - linted)) s"

@@ -31,7 +31,7 @@ inline void verifyFlatFace(QWidget *button, const QColor &colour)
     QVERIFY(face.width() > 16 && face.height() > 8);
     const qreal ratio = face.devicePixelRatio();
     for (int y = qRound(3 * ratio); y < face.height() - qRound(3 * ratio); ++y) {
-        for (int x : {qRound(4 * ratio), face.width() - 1 - qRound(4 * ratio)}) {
+        for (int x : {qRound(3 * ratio), face.width() - 1 - qRound(3 * ratio)}) {
             if (face.pixelColor(x, y) != colour)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
                                      .arg(x)

@@ -118,7 +118,7 @@ void TestActivation::theWaitingWindowTakesTheKeyboardBack()
         QTest::keyClicks(QApplication::focusWidget(), u"Bo"_qs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(QTest::qWaitForWindowActive(&t.program.hiscoreWindow()));
-        QCOMPARE(t.program.state().PlayerName, u"Your NameBo"_qs);
+        QCOMPARE(t.program.state().PlayerName, u"Bo"_qs); // typing replaced the offered name
     }
 }
 

@@ -44,6 +44,8 @@ private slots:
     void nameCheck();
     void enterPressesOk_data();
     void enterPressesOk();
+    void nameTakesWhatTheFileCanHold_data();
+    void nameTakesWhatTheFileCanHold();
     void nameIsCutAt126Characters();
     void rankDecidesWhereTheGameGoes_data();
     void rankDecidesWhereTheGameGoes();
@@ -248,6 +250,37 @@ void TestFrmPoints::enterPressesOk()
 }
 
 // A name fits a record of the high-score file: the box takes 126 characters and no more.
+void TestFrmPoints::nameTakesWhatTheFileCanHold_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Chinese, an emoji and Greek")
+        << u"\u738B\u5C0F\u660E\U0001F600 \u03A9mega"_qs << u" mega"_qs;
+    QTest::newRow("Windows-1252's own letters") << u"Zo\u00EB \u0152uvre \u20AC5 \u2018x\u2019"_qs
+                                                << u"Zo\u00EB \u0152uvre \u20AC5 \u2018x\u2019"_qs;
+    QTest::newRow("a Cyrillic letter between Latin ones") << u"a\u0436b"_qs << u"ab"_qs;
+}
+
+// What the player types is what is stored: a character the file's code page has no byte for
+// never gets into the name box, typed or pasted, so the table never shows a name the file
+// would keep differently.
+void TestFrmPoints::nameTakesWhatTheFileCanHold()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    playGame(1);
+    QLineEdit *name = dialog().txtName;
+    name->selectAll();
+    name->insert(typed); // as a paste or an input method does
+    QCOMPARE(name->text(), kept);
+    QCOMPARE(name->cursorPosition(), kept.size());
+    name->setCursorPosition(1);
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, u"\u0436"_qs, Qt::NoModifier);
+    QCOMPARE(name->text(), kept);
+    dialog().cmdOK->click();
+    QCOMPARE(state().PlayerName, kept);
+}
+
 void TestFrmPoints::nameIsCutAt126Characters()
 {
     playGame(1);
@@ -332,6 +365,8 @@ void TestFrmPoints::nameIsRememberedForTheNextGame()
     QCOMPARE(dialog().txtName->text(), u"Ann"_qs);
     QCOMPARE(dialog().txtPoint->text(), u"got 2 points"_qs);
     QCOMPARE(QApplication::focusWidget(), dialog().txtName);
+    // Offered whole: a player who types a new name replaces it.
+    QCOMPARE(dialog().txtName->selectedText(), u"Ann"_qs);
     QTest::keyClick(dialog().txtName, Qt::Key_Return);
     QVERIFY(QTest::qWaitForWindowActive(&table));
     QCOMPARE(table.txtName[1]->text(), u"Ann"_qs);

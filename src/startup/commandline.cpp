@@ -1,0 +1,105 @@
+// Parsing the command line with Qt's parser, without an application object yet.
+#include "startup/commandline.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace commandline {
+
+namespace {
+
+// The options that QApplication reads itself; listed so that the parser accepts them, and
+// hidden from the help, which mentions them in one line.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"qmljsdebugger", true},
+    {"session", true},         {"display", true},
+    {"geometry", true},        {"name", true},
+    {"title", true},           {"visual", true},
+    {"style", true},           {"stylesheet", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"sync", false},           {"nograb", false},
+    {"dograb", false},
+};
+
+} // namespace
+
+Parsed parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options come with one dash: "-platform" is one option, not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Verorez, a reaction game: catch the wandering button as often as you can "
+                       "in one minute.\nQt's own options, such as -platform and -style, work "
+                       "too."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and exits."));
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral("Keeps the high scores (Hiscore.dat) in the user's data directory, %1, "
+                       "instead of the current directory.")
+            .arg(QDir::toNativeSeparators(dataDirectory())));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(dataDir);
+    for (const QtOption &q : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(q.name));
+        if (q.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("verorez") : QFileInfo(arguments.first()).fileName();
+    // Without an application object the parser does not know the program's name.
+    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    Parsed parsed;
+    if (!parser.parse(arguments)) {
+        parsed.action = Action::Mistake;
+        parsed.text = program + QStringLiteral(": ") + parser.errorText() + u'\n' + usage;
+    } else if (!parser.positionalArguments().isEmpty()) {
+        parsed.action = Action::Mistake;
+        parsed.text = program + QStringLiteral(": unexpected argument: ") +
+                      parser.positionalArguments().constFirst() + u'\n' + usage;
+    } else if (parser.isSet(help)) {
+        parsed.action = Action::Help;
+        parsed.text = usage;
+    } else if (parser.isSet(version)) {
+        parsed.action = Action::Version;
+        parsed.text = QStringLiteral("%1 1.1\n").arg(program);
+    }
+    parsed.dataDir = parser.isSet(dataDir);
+    parsed.platform = parser.isSet(QStringLiteral("platform"));
+    return parsed;
+}
+
+QString dataDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/verorez");
+}
+
+QString enterDataDirectory()
+{
+    const QString directory = dataDirectory();
+    if (!QDir().mkpath(directory))
+        return QStringLiteral("cannot create the directory %1").arg(directory);
+    if (!QDir::setCurrent(directory))
+        return QStringLiteral("cannot enter the directory %1").arg(directory);
+    return {};
+}
+
+} // namespace commandline

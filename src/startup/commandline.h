@@ -1,0 +1,32 @@
+// The program's command line: --help, --version, --data-dir, and Qt's own options, read before
+// anything else happens, so that asking for help opens no window and needs no display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace commandline {
+
+enum class Action { Run, Help, Version, Mistake };
+
+struct Parsed
+{
+    Action action = Action::Run;
+    bool dataDir = false;  // keep Hiscore.dat in the user's data directory
+    bool platform = false; // a Qt platform was named (-platform), so no display may be needed
+    QString text;          // what to print for Help, Version and Mistake
+};
+
+// Reads the arguments (the program's name first). Qt's own options (-platform, -style,
+// -display ...) are accepted and left for Qt.
+Parsed parse(const QStringList &arguments);
+
+// The directory in which --data-dir keeps the scores: $XDG_DATA_HOME/verorez, normally
+// ~/.local/share/verorez.
+QString dataDirectory();
+
+// Makes the data directory the current one, creating it when missing. An empty text when that
+// worked, otherwise why not, in plain words.
+QString enterDataDirectory();
+
+} // namespace commandline

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The command line as a shell user meets it: help and version need no display and open nothing,
+# a wrong option is refused with the usage and status 2, and a display that cannot be reached
+# gives one line and status 1.
+#   check.sh VEROREZ_BINARY
+set -uo pipefail
+bin=$(realpath "${1:?usage: check.sh VEROREZ_BINARY}")
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# run NAME ENV... -- ARGS...: runs the game without any display, keeping its output and status.
+run() {
+    local name=$1
+    shift
+    local envs=()
+    while [ "$1" != -- ]; do envs+=("$1"); shift; done
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$out/home" \
+        "${envs[@]}" timeout "${limit:-10}" "$bin" "$@" >"$out/$name.out" 2>"$out/$name.err"
+    echo $? >"$out/$name.status"
+}
+status() { cat "$out/$1.status"; }
+
+run help -- --help
+[ "$(status help)" = 0 ] || fail "--help ended with status $(status help)"
+grep -q '^Usage: verorez \[options\]' "$out/help.out" || fail "--help printed: $(cat "$out/help.out")"
+grep -q -- '--data-dir' "$out/help.out" || fail "--help does not mention --data-dir"
+[ ! -s "$out/help.err" ] || fail "--help wrote to stderr: $(cat "$out/help.err")"
+
+run version -- -v
+[ "$(status version)" = 0 ] || fail "-v ended with status $(status version)"
+[ "$(cat "$out/version.out")" = "verorez 1.1" ] || fail "-v printed: $(cat "$out/version.out")"
+
+for wrong in --bogus -x stray --data-dir=/tmp; do
+    run wrong -- "$wrong"
+    [ "$(status wrong)" = 2 ] || fail "$wrong ended with status $(status wrong), not 2"
+    [ ! -s "$out/wrong.out" ] || fail "$wrong wrote to stdout: $(cat "$out/wrong.out")"
+    grep -q '^Usage: verorez' "$out/wrong.err" || fail "$wrong: no usage on stderr"
+done
+
+run nodisplay -- 
+[ "$(status nodisplay)" = 1 ] || fail "without a display: status $(status nodisplay), not 1"
+[ "$(wc -l <"$out/nodisplay.err")" = 1 ] || fail "without a display: $(cat "$out/nodisplay.err")"
+
+# Qt's own options are Qt's: the game starts with them (and is stopped here after a moment).
+(cd "$out" && limit=3 run qt -- -platform offscreen -style fusion)
+[ "$(status qt)" = 124 ] || fail "-platform offscreen -style fusion: status $(status qt): $(cat "$out/qt.err")"
+
+run unreachable DISPLAY=:4242 -- --data-dir
+[ "$(status unreachable)" = 1 ] || fail "an unreachable display: status $(status unreachable), not 1"
+[ "$(wc -l <"$out/unreachable.err")" = 1 ] ||
+    fail "an unreachable display printed more than one line: $(cat "$out/unreachable.err")"
+grep -q ':4242' "$out/unreachable.err" || fail "the display is not named: $(cat "$out/unreachable.err")"
+# --data-dir made the scores' directory before the display was asked for.
+[ -d "$out/home/.local/share/verorez" ] || fail "--data-dir did not make ~/.local/share/verorez"
+echo "the command line behaves"
