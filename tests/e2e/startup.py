@@ -96,6 +96,12 @@ def body(s, verorez):
     window = wait_until(frame.window, 3, "the game window's X window")
     check(v.gone(s, splash_win), "the splash window is still shown beside the game window")
     check(x.is_maximized(window), "the game window is not maximized")
+    # A task bar or a switcher finds the icon in the size it draws, the design's 16-colour
+    # 32 x 32 among them.
+    wanted = [(n, n) for n in (16, 22, 24, 32, 48, 64, 128, 256)]
+    wait_until(lambda: sorted(x.icon_sizes(window)) == wanted, 3,
+               f"the game window's icon in every size {wanted} (it has "
+               f"{sorted(x.icon_sizes(window))})")
     s.log(f"a click handed over to the game window {after:.1f} s after the splash window "
           "appeared")
 
