@@ -164,7 +164,7 @@ def body(s, verorez):
               f"place {place} of the table shows {got}, expected {(name, points)}")
     time.sleep(0.5)
     shot = x.screenshot()
-    s.keep("table.png", lambda: _png(shot))
+    s.keep("table.png", lambda: pixels.png(shot))
     # The new row is written in yellow, the others in dark grey on red.
     name1 = table.find("text", "Name of place 1").extents()
     points1 = table.find("text", "Points of place 1").extents()
@@ -212,14 +212,6 @@ def _flat(s, shot, rect, colour, what):
 
 def _shown(s, game, title):
     return any(f.name == title and f.showing() for f in s.a11y.frames(game))
-
-
-def _png(image):
-    import io
-
-    out = io.BytesIO()
-    image.save(out, "PNG")
-    return out.getvalue()
 
 
 if __name__ == "__main__":

@@ -78,7 +78,7 @@ def body(s, verorez):
         return int(pixels.count_lit(image, places[name], exclude=others) > 50)
 
     drawn = [tuple(lit(img, n) for n in v.LOGO) for img in shots]
-    s.keep("logo-last.png", lambda: _png(shots[-1]))
+    s.keep("logo-last.png", lambda: pixels.png(shots[-1]))
     s.log(f"logo pieces shown in turn: {changes(shown)}, drawn: {changes(drawn)}")
     check(in_order(changes(shown)),
           f"the logo pictures were shown in the wrong order: {changes(shown)}")
@@ -120,7 +120,7 @@ def body(s, verorez):
           "57x25 at (312,208)")
     time.sleep(0.3)
     shot = x.screenshot()
-    s.keep("game-window.png", lambda: _png(shot))
+    s.keep("game-window.png", lambda: pixels.png(shot))
     face = pixels.count_near(shot, (bx + 2, by + 2, bw - 4, bh - 4), "#FFFFFF", 0.25)
     check(face >= (bw - 4) * (bh - 4) // 2,
           f"the Verorez button is not drawn where it is ({face} light pixels)")
@@ -145,7 +145,7 @@ def body(s, verorez):
     table_win = wait_until(table.window, 3, "the table's X window")
     time.sleep(0.3)
     shot = x.screenshot()
-    s.keep("table.png", lambda: _png(shot))
+    s.keep("table.png", lambda: pixels.png(shot))
     # Ten rows of red boxes holding the default names, none of them new (no yellow).
     for place in range(1, 11):
         name = table.find("text", f"Name of place {place}")
@@ -171,14 +171,6 @@ def body(s, verorez):
     x.key("alt+x")
     game.expect_exit(10, 0, "Alt+X in the game window")
     s.log("Alt+X in the game window: the game ended with status 0")
-
-
-def _png(image):
-    import io
-
-    out = io.BytesIO()
-    image.save(out, "PNG")
-    return out.getvalue()
 
 
 if __name__ == "__main__":

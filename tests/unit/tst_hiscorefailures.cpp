@@ -116,6 +116,7 @@ private:
     QString dir() const { return QDir::currentPath(); }
     QString path() const { return QDir::current().filePath(QStringLiteral("Hiscore.dat")); }
     void enter(const QString &directory);
+    void loadOldThenSaveNew();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
@@ -145,6 +146,19 @@ void TestHiscoreFailures::cleanup()
     if (QFileInfo(file).isFile())
         ::chmod(QFile::encodeName(file).constData(), 0600);
     m_dir.reset();
+}
+
+// Loads the old table, as it must be, and saves the new one over it without a word.
+void TestHiscoreFailures::loadOldThenSaveNew()
+{
+    RecordingMessageBox messages;
+    HiscoreFile file(messages);
+    GameState state = newTable();
+    file.LoadHiscoreTable(state);
+    QCOMPARE(names(state), oldNames());
+    state = newTable();
+    QVERIFY(file.SaveHiscoreTable(state));
+    QCOMPARE(messages.texts(), QStringList());
 }
 
 void TestHiscoreFailures::enter(const QString &directory)
@@ -224,14 +238,7 @@ void TestHiscoreFailures::writableFileInAReadOnlyDirectorySaves()
 {
     writeAll(path(), oldFile());
     QVERIFY(QFile::setPermissions(dir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    RecordingMessageBox messages;
-    HiscoreFile file(messages);
-    GameState state = newTable();
-    file.LoadHiscoreTable(state);
-    QCOMPARE(names(state), oldNames());
-    state = newTable();
-    QVERIFY(file.SaveHiscoreTable(state));
-    QCOMPARE(messages.texts(), QStringList());
+    loadOldThenSaveNew();
     const QByteArray saved = readAll(path());
     QCOMPARE(records::textOf(saved, 3), QByteArray("New1"));
     QCOMPARE(records::textOf(saved, 23), QByteArray("keep me"));
@@ -357,14 +364,7 @@ void TestHiscoreFailures::theFileKeepsItsIdentity()
     const QString other = dir() + u"/shared-table.dat"_qs;
     QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()),
              0);
-    RecordingMessageBox messages;
-    {
-        HiscoreFile file(messages);
-        GameState state = newTable();
-        file.LoadHiscoreTable(state);
-        state = newTable();
-        QVERIFY(file.SaveHiscoreTable(state));
-    }
+    loadOldThenSaveNew();
     QCOMPARE(QFileInfo(path()).size(), oldFile().size());
     QCOMPARE(records::textOf(readAll(other), 3), QByteArray("New1"));
     struct stat st = {};
@@ -374,13 +374,7 @@ void TestHiscoreFailures::theFileKeepsItsIdentity()
     if (g_foreignRoot.isEmpty())
         QSKIP("needs a file of another owner, which only a test started as root can make");
     enter(g_foreignRoot + u"/sticky"_qs);
-    HiscoreFile file(messages);
-    GameState state = newTable();
-    file.LoadHiscoreTable(state);
-    QCOMPARE(names(state), oldNames());
-    state = newTable();
-    QVERIFY(file.SaveHiscoreTable(state));
-    QCOMPARE(messages.texts(), QStringList());
+    loadOldThenSaveNew();
     QCOMPARE(::stat("Hiscore.dat", &st), 0);
     QCOMPARE(st.st_uid, uid_t(0));
     QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("New1"));
@@ -394,14 +388,7 @@ void TestHiscoreFailures::aHugeSparseFileStaysSparse()
     writeAll(path(), oldFile());
     constexpr qint64 Huge = qint64(4) << 30;
     QVERIFY(QFile::resize(path(), Huge));
-    RecordingMessageBox messages;
-    HiscoreFile file(messages);
-    GameState state = newTable();
-    file.LoadHiscoreTable(state);
-    QCOMPARE(names(state), oldNames());
-    state = newTable();
-    QVERIFY(file.SaveHiscoreTable(state));
-    QCOMPARE(messages.texts(), QStringList());
+    loadOldThenSaveNew();
     struct stat st = {};
     QCOMPARE(::stat(QFile::encodeName(path()).constData(), &st), 0);
     QCOMPARE(qint64(st.st_size), Huge);

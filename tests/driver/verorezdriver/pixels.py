@@ -6,6 +6,15 @@ image count as no pixels."""
 import math
 
 
+def png(image):
+    """The PNG bytes of an image, e.g. for Session.keep."""
+    import io
+
+    out = io.BytesIO()
+    image.save(out, "PNG")
+    return out.getvalue()
+
+
 def _crop(image, rect):
     x, y, w, h = rect
     box = (max(0, x), max(0, y), min(image.width, x + w), min(image.height, y + h))
