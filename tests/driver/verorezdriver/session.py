@@ -210,6 +210,7 @@ class Session:
         self.services = []
         self.programs = []
         self.recorders = []
+        self.closers = []  # watchers to close before the X server goes
         self.x = None
         self.watcher = None
         self._a11y = None
@@ -376,7 +377,7 @@ class Session:
             p.stop()
         if self._a11y is not None:
             self._a11y.close()
-        for closer in (self.watcher, self.x):
+        for closer in (*self.closers, self.watcher, self.x):
             if closer is not None:
                 try:
                     closer.close()
@@ -464,6 +465,15 @@ class Session:
         self.log(f"{name} started (pid {p.pid}) in {cwd}"
                  + (f" as uid {user[0]}" if user else ""))
         return p
+
+    def watch_drawing(self, window):
+        """Starts noting what is drawn into an X window (an xserver.DamageWatcher), until the
+        session ends at the latest."""
+        from .xserver import DamageWatcher
+
+        w = DamageWatcher(self.display, window)
+        self.closers.append(w)
+        return w
 
     # ---- sound ----------------------------------------------------------------------------
 
