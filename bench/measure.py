@@ -9,6 +9,7 @@ load average before it, since other work on the machine moves the timings."""
 
 import argparse
 import glob
+import itertools
 import os
 import platform
 import shutil
@@ -31,6 +32,14 @@ HIT_CUE_MS = 85  # the length of mcitest.wav
 # only the games that must find the wandering button run with it; the figures of start-up,
 # memory and CPU come from runs without it, as on a desktop without a screen reader.
 QUIET = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": None}
+
+
+_runs = itertools.count(1)
+
+
+def run_dir(s, what):
+    """A fresh working directory for one run: each game starts without a high-score file."""
+    return s.new_dir(f"{next(_runs):03d}-{what}")
 
 
 def loadavg():
@@ -83,7 +92,7 @@ def startup_run(s, fig, exe, who, hold=3.5, game=False):
     and, for the game, with its game window shown."""
     load = loadavg()
     title = v.TITLE if who == "game" else BASE_TITLE
-    p = s.launch(exe, s.new_dir(f"startup-{who}-{len(fig.all(f'startup_{who}'))}"),
+    p = s.launch(exe, run_dir(s, f"startup-{who}"),
                  env=QUIET, name=who)
     first = s.watcher.wait_for(mapped(p, title), p.started + 30)
     if first is None:
@@ -106,7 +115,7 @@ def startup_run(s, fig, exe, who, hold=3.5, game=False):
 def count_instructions(s, fig, exe, who):
     """Instructions up to the first window's map request, which other load on the machine
     does not change (callgrind)."""
-    cwd = s.new_dir(f"callgrind-{who}")
+    cwd = run_dir(s, f"callgrind-{who}")
     out = os.path.join(cwd, "callgrind.%p")
     p = s.launch("/usr/bin/valgrind", cwd, env=QUIET, name=f"callgrind-{who}",
                  args=["--tool=callgrind", "--dump-before=xcb_map_window",
@@ -155,7 +164,7 @@ def hit_game(s, fig, exe, path, want_hits, layout):
     after the game. Finds the controls through the accessibility tree."""
     load = loadavg()
     rec = s.record()
-    p = s.launch(exe, s.new_dir(f"hits-{path}-{len(fig.all(f'games_{path}'))}"),
+    p = s.launch(exe, run_dir(s, f"hits-{path}"),
                  name=f"verorez-{path}")
     splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
     if splash is None:
@@ -177,7 +186,8 @@ def hit_game(s, fig, exe, path, want_hits, layout):
     while len(hits) < want_hits and now() - t_new < 54:
         before = counter.text()
         b0 = button.extents()
-        t = s.x.click(b0[0] + b0[2] // 2, b0[1] + b0[3] // 2)
+        s.x.click(b0[0] + b0[2] // 2, b0[1] + b0[3] // 2)
+        t = s.x.last_release  # a push button acts on the release
         clicks += 1
         try:
             wait_until(lambda: counter.text() != before, 0.3, "the hit", interval=0.005)
@@ -225,7 +235,7 @@ def cue_run(s, fig, player, module, folder, path):
     start), a long cue cut off by a short one 300 ms in, and the player's peak memory."""
     load = loadavg()
     rec = s.record()
-    p = s.launch(player, s.new_dir(f"cues-{path}-{len(fig.all(f'cueruns_{path}'))}"),
+    p = s.launch(player, run_dir(s, f"cues-{path}"),
                  args=[module], stdin=True, env=QUIET, name=f"cueplayer-{path}")
     files = {c: os.path.join(folder, c) for c in CUES}
     p.send("preload " + " ".join(files.values()))
@@ -253,9 +263,14 @@ def cue_run(s, fig, player, module, folder, path):
         if x is not None:
             fig.add(f"cue_sound_{path}", 1000 * x)
     # Cut off, the long cue stops where the short one starts: the sound ends one short cue
-    # after the second play. Played on, it lasts into the rest of the long one.
-    end = rec.last_sound(played[61])
-    fig.add(f"cut_{path}", None if end is None else 1000 * (end - played[61]), load)
+    # after the second cue started. Played on, it lasts into the rest of the long one.
+    delay = median([x for x in latencies if x is not None]) or 0.0
+    started = played[61] + delay
+    end = rec.last_sound(started)
+    middle = (rec.index_at(started + 0.02), rec.index_at(started + 0.06))
+    sounded = any(abs(x) > 327 for x in rec.samples[middle[0]:middle[1]])
+    fig.add(f"cut_{path}", None if end is None else 1000 * (end - started), load)
+    fig.add(f"cut_sounded_{path}", int(sounded))
 
 
 def idle_game(s, fig, exe, layout):
@@ -263,7 +278,7 @@ def idle_game(s, fig, exe, layout):
     (the points dialog is made in that tick), the countdown's first and 60th tick on the
     screen, the game's length, the hand-over and the CPU with the game window idle."""
     load = loadavg()
-    p = s.launch(exe, s.new_dir(f"idle-{len(fig.all('game_cpu'))}"), env=QUIET, name="verorez")
+    p = s.launch(exe, run_dir(s, "idle"), env=QUIET, name="verorez")
     splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
     if splash is None:
         raise Failure("no splash window within 30 s")
@@ -283,7 +298,7 @@ def idle_game(s, fig, exe, layout):
     drawn = s.watch_drawing(w.window)
     c0 = p.cpu_ms()
     t_new = s.x.key("alt+n")
-    first = drawn.first(t_new, box, t_new + 3)
+    first = drawn.first(t_new + 0.5, box, t_new + 3)  # Alt+N itself redraws the box
     s.watcher.idle_until(t_new + 59.5)
     c1, t1 = p.cpu_ms(), now()
     last = drawn.first(t_new + 59.5, box, t_new + 62)
@@ -367,10 +382,10 @@ def table(fig, runs):
     around_row("Game length: Alt+N to the score dialog mapped", "game_length", 60000, 50)
     around_row("Splash hand-over: splash window made to game window mapped", "handover", 8000,
                50)
-    limit_row(f"Hit to the start of its sound, median of {len(fig.all('hit_sound_pulse'))} hits",
+    limit_row(f"Hit (the click's release) to the start of its sound, median of {len(fig.all('hit_sound_pulse'))} hits",
               "hit_sound_pulse", 10)
     limit_row("Same, worst hit", "hit_sound_pulse", 25, use_max=True)
-    limit_row(f"Click to the button's jump on the screen, median of "
+    limit_row(f"Click (its release) to the button's jump on the screen, median of "
               f"{len(fig.all('jump_pulse'))} hits", "jump_pulse", 17)
     limit_row("Same, worst hit", "jump_pulse", 34, use_max=True)
     s, h = sum(fig.all("sounded_pulse")), sum(fig.all("hits_pulse"))
@@ -389,6 +404,10 @@ def table(fig, runs):
                        ("qt", "QSoundEffect (Qt Multimedia), before")):
         hs, cs = fig.all(f"hit_sound_{path}"), fig.all(f"cue_sound_{path}")
         cut = fig.med(f"cut_{path}")
+        if cut is None or not all(fig.all(f"cut_sounded_{path}")):
+            cut_text = "n/a" if cut is None else f"{cut:.0f} ms (the new cue did not sound)"
+        else:
+            cut_text = f"{cut:.0f} ms ({'cut' if cut < 150 else 'plays on'})"
         hwm, chwm = fig.med(f"hwm_after_{path}"), fig.med(f"cue_hwm_{path}")
         out.append(
             f"| {name} | "
@@ -396,7 +415,7 @@ def table(fig, runs):
             + f" | {sum(fig.all(f'sounded_{path}'))}/{sum(fig.all(f'hits_{path}'))} | "
             + (f"{median(cs):.1f} ms ({max(cs):.1f})" if cs else "n/a")
             + f" | {sum(fig.all(f'cue_sounded_{path}'))}/{60 * len(fig.all(f'cueruns_{path}'))}"
-            + " | " + ("n/a" if cut is None else f"{cut:.0f} ms ({'cut' if cut < 300 else 'plays on'})")
+            + f" | {cut_text}"
             + " | " + ("n/a" if hwm is None else f"{hwm / 1024:.1f} MiB")
             + " | " + ("n/a" if chwm is None else f"{chwm / 1024:.1f} MiB") + " |")
     return "\n".join(out)
@@ -418,7 +437,8 @@ def notes(fig):
          + fig.listing("jump_pulse") + ".",
          "- Hit to sound (ms), sample cache: " + fig.listing("hit_sound_pulse") + ".",
          "- Hit to sound (ms), QSoundEffect: " + fig.listing("hit_sound_qt") + ".",
-         "- Cut-off (ms of sound after the second play; the short cue is 85 ms): sample cache "
+         "- Cut-off (ms of sound after the short cue started 300 ms into the long one; the short "
+        "cue lasts 85 ms): sample cache "
          + fig.listing("cut_pulse", "{:.0f}") + "; QSoundEffect " + fig.listing("cut_qt", "{:.0f}")
          + ".",
          "- Splash cues, start of sound after it was due (ms; due 1, 2 and 3 s after the splash "

@@ -59,6 +59,7 @@ class XServer:
         # has gone is answered with None or False here, not with a message.
         self.d.set_error_handler(lambda *args: None)
         self.root = self.d.screen().root
+        self.last_release = None
         if not self.d.has_extension("XTEST"):
             raise RuntimeError("the X server has no XTEST extension")
 
@@ -299,14 +300,15 @@ class XServer:
         return self._sent()
 
     def click(self, x, y, button=1):
-        """Moves the pointer to a screen point and clicks; returns when the press was sent."""
+        """Moves the pointer to a screen point and clicks; returns when the press was sent.
+        The release, which is when a push button acts, was sent at .last_release."""
         self.move(x, y)
         _sleep(0.02)
         xtest.fake_input(self.d, X.ButtonPress, button)
         t = self._sent()
         _sleep(0.02)
         xtest.fake_input(self.d, X.ButtonRelease, button)
-        self._sent()
+        self.last_release = self._sent()
         return t
 
     def map_keycode(self, keycode, keysym_name):
