@@ -259,6 +259,8 @@ void frmVerorez::txtTimer_Change()
     // The table window's Exit resets Score; take it from the counter again so that the dialog
     // always reports the hits the counter shows.
     txtCounter_Change();
+    // The last tick's 0 goes on the screen now, not after the dialog has been built.
+    txtTimer->repaint();
     m_windows.pointsWindow().showForm();
     setEnabled(false);
 }

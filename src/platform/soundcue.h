@@ -37,10 +37,10 @@ QString soundCuePath(const QString &fileName, const QString &exeDir, const QStri
 // empty text.
 QString soundModulePath(const QString &exeDir, const QString &moduleDir);
 
-// Plays cues through Qt Multimedia, like the classic asynchronous play call: a new cue cuts off
-// the one still playing, and a file that cannot be found sounds the system's default beep.
-// Qt Multimedia lives in the sound module, loaded at the first preload or play, so that the
-// first window need not wait for its two dozen libraries. Without the module every cue beeps.
+// Plays cues through the sound module, like the classic asynchronous play call: a new cue cuts
+// off the one still playing, and a file that cannot be found sounds the system's default beep.
+// The module, and the sound system's libraries with it, is loaded at the first preload or play,
+// so that the first window need not wait for them. Without the module every cue beeps.
 class QtSoundCue final : public QObject, public SoundCue
 {
     Q_OBJECT

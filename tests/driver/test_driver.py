@@ -9,7 +9,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from verorezdriver import hiscore, pixels, procstat  # noqa: E402
+from verorezdriver import hiscore, pixels, procstat, sound  # noqa: E402
 from verorezdriver.match import XWindowInfo, match_frame  # noqa: E402
 from verorezdriver.xserver import icon_sizes, parse_combo  # noqa: E402
 
@@ -125,6 +125,35 @@ class XValues(unittest.TestCase):
         self.assertEqual(parse_combo("Return"), ([], "Return"))
         with self.assertRaises(ValueError):
             parse_combo("hyper+x")
+
+
+class Sound(unittest.TestCase):
+    def test_a_burst_starts_only_after_enough_quiet(self):
+        quiet, loud = [0] * 5, [2000] * 3
+        cases = [
+            (loud + quiet + loud, 5, [0, 8]),  # the recording starts as after a silence
+            (loud + quiet + loud, 6, [0]),  # too short a gap: one burst
+            (quiet + [300] + quiet + [-2000] + loud, 5, [11]),  # below the threshold; negative
+            ([0] * 20, 5, []),
+        ]
+        for samples, gap, want in cases:
+            with self.subTest(samples=samples, gap=gap):
+                self.assertEqual(sound.find_onsets(samples, 0.01, gap), want)
+
+    def test_last_loud_sample_from_a_start(self):
+        samples = [0, 2000, 0, 0, -2000, 0, 0]
+        self.assertEqual(sound.last_loud(samples, 0), 4)
+        self.assertEqual(sound.last_loud(samples, 5), None)
+
+    def test_sink_inputs_and_their_properties(self):
+        text = ("Sink Input #7\n\tDriver: protocol-native.c\n\tProperties:\n"
+                "\t\tmedia.role = \"game\"\n\t\tapplication.name = \"Verorez\"\n"
+                "\tFormat: pcm\nSink Input #9\n\tProperties:\n"
+                "\t\tapplication.name = \"Other = name\"\n")
+        self.assertEqual(sound.parse_sink_inputs(text), [
+            {"index": 7, "properties": {"media.role": "game", "application.name": "Verorez"}},
+            {"index": 9, "properties": {"application.name": "Other = name"}}])
+        self.assertEqual(sound.parse_sink_inputs(""), [])
 
 
 class Proc(unittest.TestCase):

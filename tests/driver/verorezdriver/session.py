@@ -84,7 +84,8 @@ _BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Confi
 class Service:
     """A process the session started, in its own process group."""
 
-    def __init__(self, name, argv, env, log, user=None, cwd=None, pass_fds=(), watchdog=None):
+    def __init__(self, name, argv, env, log, user=None, cwd=None, pass_fds=(), watchdog=None,
+                 stdin=subprocess.DEVNULL):
         self.name = name
         self.argv = argv
         self.log_path = log
@@ -93,7 +94,7 @@ class Service:
             kw = {}
             if user is not None:
                 kw = dict(user=user[0], group=user[1], extra_groups=[])
-            self.proc = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+            self.proc = subprocess.Popen(argv, env=env, cwd=cwd, stdin=stdin,
                                          stdout=out, stderr=subprocess.STDOUT,
                                          start_new_session=True, pass_fds=pass_fds,
                                          preexec_fn=_die_with_parent, **kw)
@@ -134,8 +135,9 @@ def _killpg(pgid, sig):
 class Program(Service):
     """The program under test, started by Session.launch."""
 
-    def __init__(self, session, name, argv, env, log, user, cwd):
-        super().__init__(name, argv, env, log, user=user, cwd=cwd, watchdog=session._watchdog_in)
+    def __init__(self, session, name, argv, env, log, user, cwd, stdin=subprocess.DEVNULL):
+        super().__init__(name, argv, env, log, user=user, cwd=cwd, watchdog=session._watchdog_in,
+                         stdin=stdin)
         self.session = session
         self.cwd = cwd
         self.user = user
@@ -155,6 +157,11 @@ class Program(Service):
         if got != status:
             raise Failure(f"{what + ': ' if what else ''}{self.name} ended with status {got}, "
                           f"expected {status}")
+
+    def send(self, line):
+        """Writes a line to the program's standard input (launched with stdin=True)."""
+        self.proc.stdin.write(line.encode() + b"\n")
+        self.proc.stdin.flush()
 
     def file(self, name):
         """The bytes of a file in the program's working directory, or None."""
@@ -202,6 +209,8 @@ class Session:
         self.t0 = now()
         self.services = []
         self.programs = []
+        self.recorders = []
+        self.closers = []  # watchers to close before the X server goes
         self.x = None
         self.watcher = None
         self._a11y = None
@@ -362,11 +371,13 @@ class Session:
         self.env["PULSE_SERVER"] = "unix:" + socket
 
     def _stop_all(self):
+        for r in self.recorders:
+            r.stop()
         for p in reversed(self.programs):
             p.stop()
         if self._a11y is not None:
             self._a11y.close()
-        for closer in (self.watcher, self.x):
+        for closer in (*self.closers, self.watcher, self.x):
             if closer is not None:
                 try:
                     closer.close()
@@ -383,6 +394,11 @@ class Session:
             except OSError:
                 pass
             self._watchdog.wait()
+
+    def _watch_group(self, pgid):
+        """Has the watchdog end a process group should the driver die."""
+        self._watchdog_in.write(f"group {pgid}\n")
+        self._watchdog_in.flush()
 
     # ---- files ----------------------------------------------------------------------------
 
@@ -418,12 +434,13 @@ class Session:
 
     # ---- the program ----------------------------------------------------------------------
 
-    def launch(self, executable, cwd, args=(), env=None, user=None, name=None):
+    def launch(self, executable, cwd, args=(), env=None, user=None, name=None, stdin=False):
         """Starts the program in cwd, with the session's display and buses, its own
         XDG_RUNTIME_DIR, QT_QPA_PLATFORM=xcb and accessibility always on; `env` adds to (or,
         with None values, takes from) that. `user` is (uid, gid) of the user to run it as: it
         must be the session's guest, since only the guest besides root reaches the
-        accessibility bus. Its output is kept and returned by .output()."""
+        accessibility bus. Its output is kept and returned by .output(); with stdin=True its
+        standard input is a pipe that .send() writes to."""
         if user is not None and tuple(user) != tuple(self.guest or ()):
             raise ValueError("a program runs as another user only if the session was made "
                              "with that user as its guest")
@@ -441,12 +458,41 @@ class Session:
             else:
                 full[k] = v
         log = self._path(f"{name}-{n}.log")
-        p = Program(self, name, [os.path.abspath(executable), *args], full, log, user, cwd)
+        p = Program(self, name, [os.path.abspath(executable), *args], full, log, user, cwd,
+                    stdin=subprocess.PIPE if stdin else subprocess.DEVNULL)
         os.chmod(log, 0o644)
         self.programs.append(p)
         self.log(f"{name} started (pid {p.pid}) in {cwd}"
                  + (f" as uid {user[0]}" if user else ""))
         return p
+
+    def watch_drawing(self, window):
+        """Starts noting what is drawn into an X window (an xserver.DamageWatcher), until the
+        session ends at the latest."""
+        from .xserver import DamageWatcher
+
+        w = DamageWatcher(self.display, window)
+        self.closers.append(w)
+        return w
+
+    # ---- sound ----------------------------------------------------------------------------
+
+    def record(self):
+        """Starts recording the null sink's monitor (a sound.Recorder); stopped with the
+        session at the latest."""
+        if not self.sound:
+            raise ValueError("recording needs a session made with sound=True")
+        from .sound import Recorder
+
+        r = Recorder(self)
+        self.recorders.append(r)
+        return r
+
+    def sink_inputs(self):
+        """The streams the sound server plays now: [{'index': N, 'properties': {...}}]."""
+        from .sound import sink_inputs
+
+        return sink_inputs(self)
 
     # ---- accessibility --------------------------------------------------------------------
 

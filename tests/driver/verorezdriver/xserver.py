@@ -59,6 +59,7 @@ class XServer:
         # has gone is answered with None or False here, not with a message.
         self.d.set_error_handler(lambda *args: None)
         self.root = self.d.screen().root
+        self.last_release = None
         if not self.d.has_extension("XTEST"):
             raise RuntimeError("the X server has no XTEST extension")
 
@@ -324,14 +325,15 @@ class XServer:
         return self._sent()
 
     def click(self, x, y, button=1):
-        """Moves the pointer to a screen point and clicks; returns when the press was sent."""
+        """Moves the pointer to a screen point and clicks; returns when the press was sent.
+        The release, which is when a push button acts, was sent at .last_release."""
         self.move(x, y)
         _sleep(0.02)
         xtest.fake_input(self.d, X.ButtonPress, button)
         t = self._sent()
         _sleep(0.02)
         xtest.fake_input(self.d, X.ButtonRelease, button)
-        self._sent()
+        self.last_release = self._sent()
         return t
 
     def map_keycode(self, keycode, keysym_name):
@@ -485,3 +487,69 @@ class MapEvent:
     def __repr__(self):
         what = "mapped" if self.mapped else "unmapped"
         return f"<{self.title!r} 0x{self.window:x} {what} at {self.at:.3f}>"
+
+
+class DamageWatcher:
+    """Notes, on its own connection and thread, every rectangle drawn into a window and the
+    windows inside it (XDamage, raw rectangles), in screen coordinates, with the monotonic time
+    at which the server's report was read: when the new pixels were on the screen."""
+
+    def __init__(self, name, window):
+        from Xlib.ext import damage
+
+        self.d = xdisplay.Display(name)
+        self.d.set_error_handler(lambda *args: None)
+        if not self.d.has_extension("DAMAGE"):
+            raise RuntimeError("the X server has no DAMAGE extension")
+        self.d.damage_query_version()
+        w = self.d.create_resource_object("window", window)
+        origin = self.d.screen().root.translate_coords(w, 0, 0)
+        self.origin = (origin.x, origin.y)
+        self._damage = w.damage_create(damage.DamageReportRawRectangles)
+        self._notify = self.d.extension_event.DamageNotify
+        self.d.sync()
+        self.log = []  # (time, x, y, width, height)
+        self._stop = False
+        import threading
+
+        self._thread = threading.Thread(target=self._run, name="damage-watcher", daemon=True)
+        self._thread.start()
+
+    def _run(self):
+        while not self._stop:
+            if not self.d.pending_events():
+                r, _, _ = select.select([self.d.fileno()], [], [], 0.05)
+                if not r:
+                    continue
+            while self.d.pending_events():
+                e = self.d.next_event()
+                t = now()
+                if e.type == self._notify:
+                    a = e.area
+                    self.log.append((t, a.x + self.origin[0], a.y + self.origin[1], a.width,
+                                     a.height))
+
+    def first(self, after, rect, deadline=None):
+        """The time of the first drawing after `after` that touches the screen rectangle
+        (x, y, width, height), waiting until deadline (a clock.now() time) for it; None if
+        none came."""
+        i = 0
+        while True:
+            log = self.log
+            for j in range(i, len(log)):
+                t, x, y, w, h = log[j]
+                if t > after and _overlap((x, y, w, h), rect):
+                    return t
+            i = len(log)
+            if deadline is None or now() >= deadline:
+                return None
+            _sleep(0.002)
+
+    def close(self):
+        self._stop = True
+        self._thread.join(2)
+        self.d.close()
+
+
+def _overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]

@@ -1,0 +1,543 @@
+"""The bench's measurements, on the same driver as the end-to-end tests: runs Verorez and the
+least Qt Widgets window alternately on a private desktop with a PulseAudio null sink and
+prints a Markdown table of medians with their spread, written also to OUT/results.md.
+
+    /usr/bin/python3 bench/measure.py BUILD_DIR OUT_DIR [--quick]
+
+BUILD_DIR is a build made with -DVEROREZ_BENCH=ON (bench/run makes it). Every run notes the
+load average before it, since other work on the machine moves the timings."""
+
+import argparse
+import glob
+import itertools
+import os
+import platform
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(ROOT, "tests", "driver"))
+
+from verorezdriver import Failure, Session, now, wait_until  # noqa: E402
+from verorezdriver import verorez as v  # noqa: E402
+
+BASE_TITLE = "Least Qt window"
+CUES = ("mcitest.wav", "ding2.wav", "logoff2.wav")
+HIT_CUE_MS = 85  # the length of mcitest.wav
+# Accessibility on costs the program memory and a message for every change of its controls, so
+# only the games that must find the wandering button run with it; the figures of start-up,
+# memory and CPU come from runs without it, as on a desktop without a screen reader.
+QUIET = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": None}
+
+
+_runs = itertools.count(1)
+
+
+def run_dir(s, what):
+    """A fresh working directory for one run: each game starts without a high-score file."""
+    return s.new_dir(f"{next(_runs):03d}-{what}")
+
+
+def loadavg():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def median(values):
+    return statistics.median(values) if values else None
+
+
+class Figures:
+    """Values by name, each with the load average before the run that gave it."""
+
+    def __init__(self):
+        self.values = {}
+
+    def add(self, name, value, load=None):
+        if value is not None:
+            self.values.setdefault(name, []).append((value, load))
+
+    def all(self, name):
+        return [v for v, _ in self.values.get(name, [])]
+
+    def med(self, name):
+        return median(self.all(name))
+
+    def spread(self, name, fmt="{:.1f}"):
+        vals = self.all(name)
+        if not vals:
+            return "n/a"
+        if len(vals) == 1:
+            return fmt.format(vals[0])
+        return f"{fmt.format(median(vals))} ({fmt.format(min(vals))}–{fmt.format(max(vals))})"
+
+    def listing(self, name, fmt="{:.1f}"):
+        return ", ".join(fmt.format(v) + (f" [{load}]" if load else "")
+                         for v, load in self.values.get(name, []))
+
+
+# ---- one run of each kind ------------------------------------------------------------------
+
+def mapped(program, title, not_window=None):
+    return lambda e: (e.mapped and e.title == title and e.pid in (0, program.pid)
+                      and e.window != not_window)
+
+
+def startup_run(s, fig, exe, who, hold=3.5, game=False):
+    """Exec to the first window mapped, the CPU used by then, the peak memory at the splash
+    and, for the game, with its game window shown."""
+    load = loadavg()
+    title = v.TITLE if who == "game" else BASE_TITLE
+    p = s.launch(exe, run_dir(s, f"startup-{who}"),
+                 env=QUIET, name=who)
+    first = s.watcher.wait_for(mapped(p, title), p.started + 30)
+    if first is None:
+        raise Failure(f"{who}: no window {title!r} within 30 s")
+    fig.add(f"startup_{who}", 1000 * (first.at - p.started), load)
+    fig.add(f"startup_cpu_{who}", p.run_ms(), load)
+    s.watcher.idle_until(first.at + hold)
+    fig.add(f"hwm_splash_{who}", p.status_kb("VmHWM"), load)
+    if game:
+        w = s.watcher.wait_for(mapped(p, title, first.window), first.at + 20)
+        if w is None:
+            raise Failure("no game window within 20 s of the splash")
+        made = first.created if first.created is not None else first.at
+        fig.add("handover", 1000 * (w.at - made), load)
+        s.watcher.idle_until(w.at + 1.0)
+        fig.add(f"hwm_window_{who}", p.status_kb("VmHWM"), load)
+    p.stop()
+
+
+def count_instructions(s, fig, exe, who):
+    """Instructions up to the first window's map request, which other load on the machine
+    does not change (callgrind)."""
+    cwd = run_dir(s, f"callgrind-{who}")
+    out = os.path.join(cwd, "callgrind.%p")
+    p = s.launch("/usr/bin/valgrind", cwd, env=QUIET, name=f"callgrind-{who}",
+                 args=["--tool=callgrind", "--dump-before=xcb_map_window",
+                       f"--callgrind-out-file={out}", exe])
+    try:
+        dump = wait_until(lambda: glob.glob(os.path.join(cwd, "callgrind.*.1")), 120,
+                          f"callgrind's dump of {who}", interval=0.1)[0]
+        time.sleep(0.5)  # the file appears before callgrind has written all of it
+        with open(dump) as f:
+            for line in f:
+                if line.startswith("totals:"):
+                    fig.add(f"instructions_{who}", int(line.split()[1]))
+                    break
+    finally:
+        p.stop()
+
+
+def match_sounds(times, onsets, slack=0.005):
+    """For each time, the delay to the first burst that starts after it and before the next
+    time (None where none did)."""
+    out, j = [], 0
+    for i, t in enumerate(times):
+        limit = times[i + 1] if i + 1 < len(times) else t + 1.0
+        while j < len(onsets) and onsets[j] < t - slack:
+            j += 1
+        if j < len(onsets) and onsets[j] < limit:
+            out.append(onsets[j] - t)
+            j += 1
+        else:
+            out.append(None)
+    return out
+
+
+def grown(rect, by):
+    x, y, w, h = rect
+    return (x - by, y - by, w + 2 * by, h + 2 * by)
+
+
+def overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def hit_game(s, fig, exe, path, want_hits, layout):
+    """A game with hits on the wandering button: hit to the start of its sound on the sink,
+    click to the button's jump on the screen, the splash cues' timing and the peak memory
+    after the game. Finds the controls through the accessibility tree."""
+    load = loadavg()
+    rec = s.record()
+    p = s.launch(exe, run_dir(s, f"hits-{path}"),
+                 name=f"verorez-{path}")
+    splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
+    if splash is None:
+        raise Failure("no splash window within 30 s")
+    made = splash.created if splash.created is not None else splash.at
+    s.watcher.idle_until(made + 3.9)  # the splash's three cues are due at 1, 2 and 3 s
+    frame, window = v.enter_game(s, p)
+    button = frame.find("push button", "Verorez!")
+    counter = frame.find("text", "Counter")
+    timer = frame.find("text", "Timer")
+    gx, gy, _, _ = s.x.geometry(window)
+    tx, ty, tw, th = timer.extents()
+    layout["timer"] = (tx - gx, ty - gy, tw, th)
+    drawn = s.watch_drawing(window)
+    t_new = s.x.key("alt+n")
+    wait_until(lambda: timer.text() == "59", 3, "the countdown to start after Alt+N")
+
+    hits, jumps, clicks = [], [], 0
+    while len(hits) < want_hits and now() - t_new < 54:
+        before = counter.text()
+        b0 = button.extents()
+        s.x.click(b0[0] + b0[2] // 2, b0[1] + b0[3] // 2)
+        t = s.x.last_release  # a push button acts on the release
+        clicks += 1
+        try:
+            wait_until(lambda: counter.text() != before, 0.3, "the hit", interval=0.005)
+        except Failure:
+            continue  # the button had stepped away
+        hits.append(t)
+        b1 = button.extents()
+        # The jump's frame is the first drawing at the new place; a landing next to the old
+        # place cannot be told from a wander step there and is left out.
+        if not overlap(grown(b0, 30), grown(b1, 30)):
+            at = drawn.first(t, grown(b1, 24))
+            if at is not None:
+                jumps.append(at - t)
+        # The hit sound is 85 ms long: the next click comes after it, so that each sound's
+        # start follows a silence.
+        while now() < t + 0.2:
+            time.sleep(0.005)
+    points = s.watcher.wait_for(mapped(p, v.POINTS_TITLE), t_new + 75)
+    if points is None:
+        raise Failure("no points dialog within 75 s of Alt+N")
+    s.watcher.idle_until(points.at + 1.0)
+    fig.add(f"hwm_after_{path}", p.status_kb("VmHWM"), load)
+    p.stop()
+    time.sleep(0.3)
+    rec.stop()
+    onsets = rec.onsets()
+    latencies = match_sounds(hits, onsets)
+    fig.add(f"games_{path}", 1, load)
+    fig.add(f"hits_{path}", len(hits))
+    fig.add(f"clicks_{path}", clicks)
+    fig.add(f"sounded_{path}", sum(x is not None for x in latencies))
+    for x in latencies:
+        if x is not None:
+            fig.add(f"hit_sound_{path}", 1000 * x)
+    for x in jumps:
+        fig.add(f"jump_{path}", 1000 * x)
+    for k in range(3):
+        due = made + k + 1
+        late = [o - due for o in onsets if due - 0.4 < o < due + 0.6]
+        fig.add(f"cue{k + 1}_late_{path}", 1000 * late[0] if late else None)
+
+
+def cue_run(s, fig, player, module, folder, path):
+    """The sound path alone: 60 cues 150 ms apart from the cue player (play call to the sound's
+    start), a long cue cut off by a short one 300 ms in, and the player's peak memory."""
+    load = loadavg()
+    rec = s.record()
+    p = s.launch(player, run_dir(s, f"cues-{path}"),
+                 args=[module], stdin=True, env=QUIET, name=f"cueplayer-{path}")
+    files = {c: os.path.join(folder, c) for c in CUES}
+    p.send("preload " + " ".join(files.values()))
+    wait_until(lambda: "preloaded" in p.output(), 10, "the cue player to preload")
+    time.sleep(1.0)
+    for _ in range(60):
+        p.send("play " + files["mcitest.wav"])
+        time.sleep(0.15)
+    time.sleep(0.5)
+    p.send("play " + files["logoff2.wav"])
+    time.sleep(0.3)
+    p.send("play " + files["mcitest.wav"])
+    time.sleep(2.0)
+    fig.add(f"cue_hwm_{path}", p.status_kb("VmHWM"), load)
+    p.stop()
+    rec.stop()
+    played = [float(ln.split()[1]) for ln in p.output().splitlines()
+              if ln.startswith("played ")]
+    if len(played) != 62:
+        raise Failure(f"the cue player answered {len(played)} of 62 plays")
+    latencies = match_sounds(played[:60], rec.onsets(gap_ms=15))
+    fig.add(f"cueruns_{path}", 1, load)
+    fig.add(f"cue_sounded_{path}", sum(x is not None for x in latencies))
+    for x in latencies:
+        if x is not None:
+            fig.add(f"cue_sound_{path}", 1000 * x)
+    # Cut off, the long cue stops where the short one starts: the sound ends one short cue
+    # after the second cue started. Played on, it lasts into the rest of the long one.
+    delay = median([x for x in latencies if x is not None]) or 0.0
+    started = played[61] + delay
+    end = rec.last_sound(started)
+    middle = (rec.index_at(started + 0.02), rec.index_at(started + 0.06))
+    sounded = any(abs(x) > 327 for x in rec.samples[middle[0]:middle[1]])
+    fig.add(f"cut_{path}", None if end is None else 1000 * (end - started), load)
+    fig.add(f"cut_sounded_{path}", int(sounded))
+
+
+def idle_game(s, fig, exe, layout):
+    """A whole game without a click: process CPU time from Alt+N to just before the last tick
+    (the points dialog is made in that tick), the countdown's first and 60th tick on the
+    screen, the game's length, the hand-over and the CPU with the game window idle."""
+    load = loadavg()
+    p = s.launch(exe, run_dir(s, "idle"), env=QUIET, name="verorez")
+    splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
+    if splash is None:
+        raise Failure("no splash window within 30 s")
+    w = s.watcher.wait_for(mapped(p, v.TITLE, splash.window), splash.at + 20)
+    if w is None:
+        raise Failure("no game window within 20 s of the splash")
+    made = splash.created if splash.created is not None else splash.at
+    fig.add("handover", 1000 * (w.at - made), load)
+    s.watcher.idle_until(w.at + 1.0)
+    c0, t0 = p.cpu_ms(), now()
+    s.watcher.idle_until(t0 + 5.0)
+    fig.add("idle_cpu", 100 * (p.cpu_ms() - c0) / (1000 * (now() - t0)), load)
+    v.focus(s, w.window, "game window")
+    gx, gy, _, _ = s.x.geometry(w.window)
+    rx, ry, rw, rh = layout["timer"]
+    box = (gx + rx, gy + ry, rw, rh)
+    drawn = s.watch_drawing(w.window)
+    c0 = p.cpu_ms()
+    t_new = s.x.key("alt+n")
+    first = drawn.first(t_new + 0.5, box, t_new + 3)  # Alt+N itself redraws the box
+    s.watcher.idle_until(t_new + 59.5)
+    c1, t1 = p.cpu_ms(), now()
+    last = drawn.first(t_new + 59.5, box, t_new + 62)
+    points = s.watcher.wait_for(mapped(p, v.POINTS_TITLE), t_new + 70)
+    fig.add("game_cpu", 100 * (c1 - c0) / (1000 * (t1 - t_new)), load)
+    fig.add("first_tick", None if first is None else 1000 * (first - t_new), load)
+    fig.add("last_tick", None if last is None else 1000 * (last - t_new), load)
+    fig.add("game_length", None if points is None else 1000 * (points.at - t_new), load)
+    s.watcher.idle_until(now() + 1.0)
+    fig.add("hwm_after_game", p.status_kb("VmHWM"), load)
+    p.stop()
+
+
+# ---- the table ------------------------------------------------------------------------------
+
+def verdict(ok):
+    return "n/a" if ok is None else ("**pass**" if ok else "**FAIL**")
+
+
+def table(fig, runs):
+    mib = "{:.1f}"
+    rows = []
+
+    def ratio_row(what, key, unit, limit, scale=1.0, fmt="{:.1f}"):
+        g, b = fig.med(f"{key}_game"), fig.med(f"{key}_base")
+        if g is None or b is None or b == 0:
+            rows.append((what, "n/a", "n/a", "n/a", f"≤ {limit:.2f}×" if limit else "—",
+                         "n/a" if limit else "—"))
+            return
+        sg = fig.spread(f"{key}_game", fmt) if scale == 1 else fmt.format(g * scale)
+        sb = fig.spread(f"{key}_base", fmt) if scale == 1 else fmt.format(b * scale)
+        r = g / b
+        rows.append((what, f"{sg} {unit}", f"{sb} {unit}", f"{r:.2f}×",
+                     f"≤ {limit:.2f}×" if limit else "—", verdict(r <= limit) if limit else "—"))
+
+    def kib_row(what, key, limit):
+        g, b = fig.med(f"{key}_game"), fig.med("hwm_splash_base")
+        if g is None or b is None:
+            rows.append((what, "n/a", "n/a", "n/a", f"≤ {limit:.2f}×", "n/a"))
+            return
+        spread_g = fig.spread(f"{key}_game", "{:.0f}")
+        r = g / b
+        rows.append((what, f"{g / 1024:.1f} MiB ({spread_g} KiB)", f"{b / 1024:.1f} MiB",
+                     f"{r:.2f}×", f"≤ {limit:.2f}×", verdict(r <= limit)))
+
+    def around_row(what, key, want, tol):
+        g = fig.med(key)
+        rows.append((what, "n/a" if g is None else f"{fig.spread(key)} ms ({g - want:+.1f})", "—",
+                     "—", f"{want} ± {tol} ms",
+                     verdict(None if g is None else abs(g - want) <= tol)))
+
+    def limit_row(what, key, limit, unit="ms", fmt="{:.1f}", use_max=False):
+        vals = fig.all(key)
+        g = (max(vals) if vals else None) if use_max else fig.med(key)
+        shown = "n/a" if g is None else (f"{fmt.format(g)} {unit}" if use_max
+                                         else f"{fig.spread(key, fmt)} {unit}")
+        rows.append((what, shown, "—", "—", f"≤ {fmt.format(limit)} {unit}",
+                     verdict(None if g is None else g <= limit)))
+
+    ratio_row("Start-up: exec to first window mapped", "startup", "ms", 1.15)
+    ratio_row("CPU time used by then (less sensitive to other load)", "startup_cpu", "ms", None)
+    g, b = fig.med("instructions_game"), fig.med("instructions_base")
+    rows.append(("Instructions to the first window map request (callgrind; not changed by other "
+                 "load)", "n/a" if g is None else f"{g / 1e6:.1f} M",
+                 "n/a" if b is None else f"{b / 1e6:.1f} M",
+                 "n/a" if not (g and b) else f"{g / b:.2f}×", "—", "—"))
+    kib_row("Peak RSS at the splash, 3.5 s after mapping", "hwm_splash", 1.25)
+    kib_row("Peak RSS with the game window shown (1 s after it mapped)", "hwm_window", 1.25)
+    g = fig.med("hwm_after_game")
+    b = fig.med("hwm_splash_base")
+    rows.append(("Peak RSS after a whole game (score dialog shown)",
+                 "n/a" if g is None else f"{g / 1024:.1f} MiB", mib.format(b / 1024) + " MiB"
+                 if b else "n/a", "n/a" if not (g and b) else f"{g / b:.2f}×", "—", "—"))
+    limit_row("CPU over a whole 60 s game (process CPU time, Alt+N to the 60th tick)",
+              "game_cpu", 0.5, "% of a core", "{:.2f}")
+    rows.append(("CPU idle (game window shown, no game, 5 s)",
+                 f"{fig.spread('idle_cpu', '{:.2f}')} % of a core", "—", "—", "—", "—"))
+    around_row("Countdown: Alt+N to the 60th tick on the screen", "last_tick", 60000, 5)
+    rows.append(("Alt+N to the first tick on the screen", f"{fig.spread('first_tick')} ms", "—",
+                 "—", "—", "—"))
+    around_row("Game length: Alt+N to the score dialog mapped", "game_length", 60000, 50)
+    around_row("Splash hand-over: splash window made to game window mapped", "handover", 8000,
+               50)
+    limit_row(f"Hit (the click's release) to the start of its sound, median of {len(fig.all('hit_sound_pulse'))} hits",
+              "hit_sound_pulse", 10)
+    limit_row("Same, worst hit", "hit_sound_pulse", 25, use_max=True)
+    limit_row(f"Click (its release) to the button's jump on the screen, median of "
+              f"{len(fig.all('jump_pulse'))} hits", "jump_pulse", 17)
+    limit_row("Same, worst hit", "jump_pulse", 34, use_max=True)
+    s, h = sum(fig.all("sounded_pulse")), sum(fig.all("hits_pulse"))
+    rows.append(("Hits that sounded", f"{s}/{h}", "—", "—", "all", verdict(h > 0 and s == h)))
+
+    out = ["| Figure | Verorez | Least Qt window | Ratio | Target | Result |",
+           "| --- | ---: | ---: | ---: | --- | --- |"]
+    out += ["| " + " | ".join(r) + " |" for r in rows]
+    out += ["", "The sound paths side by side (the same game, copied beside each sound module; "
+            "the cue player plays the module's cues alone):", "",
+            "| Sound path | Hit to its sound in a game, median (worst) | Hits that sounded | "
+            "Cue player: play to sound, median (worst) | Cues that sounded | Cut-off: sound "
+            "after a new cue started | Game's peak RSS after a game | Cue player's peak RSS |",
+            "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"]
+    for path, name in (("pulse", "Sample cache (libpulse), the game's"),
+                       ("qt", "QSoundEffect (Qt Multimedia), before")):
+        hs, cs = fig.all(f"hit_sound_{path}"), fig.all(f"cue_sound_{path}")
+        cut = fig.med(f"cut_{path}")
+        if cut is None or not all(fig.all(f"cut_sounded_{path}")):
+            cut_text = "n/a" if cut is None else f"{cut:.0f} ms (the new cue did not sound)"
+        else:
+            cut_text = f"{cut:.0f} ms ({'cut' if cut < 150 else 'plays on'})"
+        hwm, chwm = fig.med(f"hwm_after_{path}"), fig.med(f"cue_hwm_{path}")
+        out.append(
+            f"| {name} | "
+            + (f"{median(hs):.1f} ms ({max(hs):.1f})" if hs else "n/a")
+            + f" | {sum(fig.all(f'sounded_{path}'))}/{sum(fig.all(f'hits_{path}'))} | "
+            + (f"{median(cs):.1f} ms ({max(cs):.1f})" if cs else "n/a")
+            + f" | {sum(fig.all(f'cue_sounded_{path}'))}/{60 * len(fig.all(f'cueruns_{path}'))}"
+            + f" | {cut_text}"
+            + " | " + ("n/a" if hwm is None else f"{hwm / 1024:.1f} MiB")
+            + " | " + ("n/a" if chwm is None else f"{chwm / 1024:.1f} MiB") + " |")
+    return "\n".join(out)
+
+
+def notes(fig):
+    n = ["- Per run, with the load average before it in brackets — start-up (ms): Verorez "
+         + fig.listing("startup_game") + "; baseline " + fig.listing("startup_base") + ".",
+         "- Per game — CPU over the game (% of a core): " + fig.listing("game_cpu", "{:.2f}")
+         + "; 60th tick (ms): " + fig.listing("last_tick") + "; first tick (ms): "
+         + fig.listing("first_tick") + "; length (ms): " + fig.listing("game_length") + ".",
+         "- Hand-over (ms): " + fig.listing("handover") + ".",
+         "- Peak RSS (KiB): splash " + fig.listing("hwm_splash_game", "{:.0f}")
+         + "; game window " + fig.listing("hwm_window_game", "{:.0f}") + "; baseline "
+         + fig.listing("hwm_splash_base", "{:.0f}") + ".",
+         "- Hits scored / clicks: sample cache " + f"{sum(fig.all('hits_pulse'))} / "
+         f"{sum(fig.all('clicks_pulse'))}, QSoundEffect {sum(fig.all('hits_qt'))} / "
+         f"{sum(fig.all('clicks_qt'))}; click to jump (ms): "
+         + fig.listing("jump_pulse") + ".",
+         "- Hit to sound (ms), sample cache: " + fig.listing("hit_sound_pulse") + ".",
+         "- Hit to sound (ms), QSoundEffect: " + fig.listing("hit_sound_qt") + ".",
+         "- Cut-off (ms of sound after the short cue started 300 ms into the long one; the short "
+        "cue lasts 85 ms): sample cache "
+         + fig.listing("cut_pulse", "{:.0f}") + "; QSoundEffect " + fig.listing("cut_qt", "{:.0f}")
+         + ".",
+         "- Splash cues, start of sound after it was due (ms; due 1, 2 and 3 s after the splash "
+         "window was made), sample cache: " + " / ".join(fig.listing(f"cue{k}_late_pulse")
+                                                       for k in (1, 2, 3))
+         + "; QSoundEffect: " + " / ".join(fig.listing(f"cue{k}_late_qt") for k in (1, 2, 3))
+         + ".",
+         "- The start of a sound is when its first sample left the mixer into the null sink's "
+         "monitor; a real sound card adds its own buffer. The sample cache mixes a cue into the "
+         "sink at once; a stream (QSoundEffect) first fills the server's buffer for it."]
+    return "\n".join(n)
+
+
+# ---- the whole bench -------------------------------------------------------------------------
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("build")
+    ap.add_argument("out")
+    ap.add_argument("--quick", action="store_true")
+    a = ap.parse_args()
+    startups, rounds, games = (3, 1, 1) if a.quick else (11, 2, 3)
+    build = os.path.abspath(a.build)
+    os.makedirs(a.out, exist_ok=True)
+    base = os.path.join(build, "bench", "leastqt")
+    player = os.path.join(build, "bench", "cueplayer")
+    modules = {"pulse": os.path.join(build, "verorez-sound.so"),
+               "qt": os.path.join(build, "bench", "verorez-sound-qt.so")}
+    fig = Figures()
+    layout = {}
+    load_before = loadavg()
+    t_start = now()
+
+    def say(text):
+        sys.stderr.write(f"[bench {now() - t_start:5.0f}s] {text}\n")
+        sys.stderr.flush()
+
+    with Session("bench", sound=True, sink="bench", size="1280x800x24", log=None) as s:
+        s.watcher.start()
+        # A copy of the game beside each sound module, as an installation would hold it.
+        games_dir = {}
+        for path, module in modules.items():
+            d = s.new_dir(f"game-{path}")
+            shutil.copy2(os.path.join(build, "verorez"), d)
+            for c in CUES:
+                shutil.copy2(os.path.join(build, c), d)
+            shutil.copy2(module, os.path.join(d, "verorez-sound.so"))
+            games_dir[path] = d
+        game = os.path.join(games_dir["pulse"], "verorez")
+
+        say("counting start-up instructions")
+        count_instructions(s, fig, game, "game")
+        count_instructions(s, fig, base, "base")
+        say("warming up")
+        warm = Figures()
+        startup_run(s, warm, game, "game", hold=0.5)
+        startup_run(s, warm, base, "base", hold=0.5)
+        for i in range(startups):
+            say(f"start-up {i + 1} of {startups}")
+            startup_run(s, fig, game, "game", game=True)
+            startup_run(s, fig, base, "base")
+        for i in range(rounds):
+            for path in ("pulse", "qt"):
+                say(f"game with hits, {path} sound, {i + 1} of {rounds} (about 75 s)")
+                hit_game(s, fig, os.path.join(games_dir[path], "verorez"), path, 60, layout)
+            for path in ("pulse", "qt"):
+                say(f"cue player, {path} sound, {i + 1} of {rounds}")
+                cue_run(s, fig, player, os.path.join(games_dir[path], "verorez-sound.so"),
+                        games_dir[path], path)
+        for i in range(games):
+            say(f"whole game without clicks, {i + 1} of {games} (about 75 s)")
+            idle_game(s, fig, game, layout)
+    load_after = loadavg()
+
+    qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev"],
+                        capture_output=True, text=True).stdout or "?"
+    commit = subprocess.run(["git", "-C", ROOT, "rev-parse", "--short", "HEAD"],
+                            capture_output=True, text=True).stdout.strip() or "?"
+    dirty = subprocess.run(["git", "-C", ROOT, "status", "--porcelain", "--", "src", "assets",
+                            "CMakeLists.txt", "bench"], capture_output=True, text=True).stdout
+    if dirty.strip():
+        commit += " with uncommitted changes"
+    cpu = platform.processor() or "?"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    head = (f"Medians (with the lowest and highest value) of {startups} start-ups, "
+            f"{rounds} game(s) with hits per sound path and {games} whole game(s) without "
+            f"clicks, Verorez and the least Qt Widgets program (`bench/leastqt.cpp`) "
+            f"alternating; Release builds, Qt {qt}, commit {commit}, {os.cpu_count()} × {cpu}, "
+            f"Xvfb 1280×800 at 96 dpi with openbox, PulseAudio null sink. Load average "
+            f"before/after: {load_before} / {load_after}; {(now() - t_start) / 60:.0f} minutes.")
+    text = "\n\n".join([head, table(fig, None), notes(fig)]) + "\n"
+    with open(os.path.join(a.out, "results.md"), "w") as f:
+        f.write(text)
+    sys.stdout.write(text)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

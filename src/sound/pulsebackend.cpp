@@ -1,0 +1,310 @@
+// The sound module: each cue is uploaded once to the sound server's sample cache and then played
+// from there with one small request, without a stream of its own (PulseAudio, or PipeWire's
+// PulseAudio server). The connection lives on a thread of its own, so that a slow or hung server
+// never holds up the game's window.
+#include "platform/soundbackend.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <map>
+#include <pulse/pulseaudio.h>
+
+#include "sound/wavfile.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSound, "verorez")
+
+// How the game shows in the desktop's mixer.
+void nameTheGame(pa_proplist *p)
+{
+    pa_proplist_sets(p, PA_PROP_APPLICATION_NAME, "Verorez");
+    pa_proplist_sets(p, PA_PROP_APPLICATION_ID, "org.verorez.verorez");
+    pa_proplist_sets(p, PA_PROP_APPLICATION_ICON_NAME, "verorez");
+    pa_proplist_sets(p, PA_PROP_MEDIA_ROLE, "game");
+}
+
+pa_sample_format_t serverFormat(wavfile::SampleFormat f)
+{
+    switch (f) {
+    case wavfile::SampleFormat::U8:
+        return PA_SAMPLE_U8;
+    case wavfile::SampleFormat::S16LE:
+        return PA_SAMPLE_S16LE;
+    case wavfile::SampleFormat::S24LE:
+        return PA_SAMPLE_S24LE;
+    case wavfile::SampleFormat::S32LE:
+        return PA_SAMPLE_S32LE;
+    case wavfile::SampleFormat::Float32LE:
+        return PA_SAMPLE_FLOAT32LE;
+    }
+    return PA_SAMPLE_INVALID;
+}
+
+// The default beep, from whichever thread finds that a cue cannot sound.
+void beepSoon()
+{
+    QMetaObject::invokeMethod(
+        qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
+}
+
+class PulseBackend final : public SoundBackend
+{
+public:
+    PulseBackend()
+    {
+        m_loop = pa_threaded_mainloop_new();
+        pa_threaded_mainloop_set_name(m_loop, "verorez-sound");
+        pa_proplist *props = pa_proplist_new();
+        nameTheGame(props);
+        m_context =
+            pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Verorez", props);
+        pa_proplist_free(props);
+        pa_context_set_state_callback(m_context, &PulseBackend::onContextState, this);
+        // Never start a server of our own: without one the cues beep.
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            fail();
+        pa_threaded_mainloop_start(m_loop);
+    }
+
+    ~PulseBackend() override
+    {
+        pa_threaded_mainloop_stop(m_loop);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        pa_threaded_mainloop_free(m_loop);
+    }
+
+    void preload(const QStringList &paths) override
+    {
+        for (const QString &path : paths) {
+            Lock lock(m_loop);
+            sample(path);
+        }
+    }
+
+    void play(const QString &path) override
+    {
+        Lock lock(m_loop);
+        // A new cue cuts off the one still playing, also when it is only the beep.
+        stopCurrent();
+        ++m_cue;
+        Sample *s = m_failed ? nullptr : sample(path);
+        if (!s || s->state == Sample::Bad) {
+            QApplication::beep();
+            return;
+        }
+        if (s->state == Sample::Ready)
+            start(*s);
+        else
+            s->dueCue = m_cue; // played once uploaded, unless another cue came first
+    }
+
+private:
+    struct Lock
+    {
+        explicit Lock(pa_threaded_mainloop *l) : loop(l) { pa_threaded_mainloop_lock(loop); }
+        ~Lock() { pa_threaded_mainloop_unlock(loop); }
+        pa_threaded_mainloop *loop;
+    };
+
+    struct Sample
+    {
+        enum State { Waiting, Uploading, Ready, Bad };
+        PulseBackend *owner = nullptr;
+        QByteArray file;
+        wavfile::Pcm pcm;
+        QByteArray name; // in the server's cache
+        State state = Waiting;
+        qsizetype written = 0;
+        quint64 dueCue = 0; // the cue to play once uploaded, 0 for none
+    };
+
+    struct Request
+    {
+        PulseBackend *owner;
+        quint64 cue;
+    };
+
+    // The sample for a file, read at its first use; null when there is none to play. Called
+    // with the lock held.
+    Sample *sample(const QString &path)
+    {
+        auto it = m_samples.find(path);
+        if (it == m_samples.end()) {
+            Sample s;
+            s.owner = this;
+            QFile f(path);
+            std::optional<wavfile::Pcm> pcm;
+            if (f.open(QIODevice::ReadOnly)) {
+                s.file = f.readAll();
+                pcm = wavfile::parse(s.file);
+            }
+            if (pcm)
+                s.pcm = *pcm;
+            else
+                s.state = Sample::Bad;
+            // One name per file, so that a second game reuses the same cache entries.
+            s.name = "verorez-" + QFileInfo(path).fileName().toUtf8();
+            it = m_samples.emplace(path, std::move(s)).first;
+            if (it->second.state == Sample::Waiting &&
+                pa_context_get_state(m_context) == PA_CONTEXT_READY)
+                upload(it->second);
+        }
+        return &it->second;
+    }
+
+    void upload(Sample &s)
+    {
+        const pa_sample_spec spec{serverFormat(s.pcm.format), static_cast<uint32_t>(s.pcm.rate),
+                                  static_cast<uint8_t>(s.pcm.channels)};
+        pa_proplist *props = pa_proplist_new();
+        nameTheGame(props);
+        pa_stream *stream =
+            pa_stream_new_with_proplist(m_context, s.name.constData(), &spec, nullptr, props);
+        pa_proplist_free(props);
+        if (!stream) {
+            s.state = Sample::Bad;
+            return;
+        }
+        s.state = Sample::Uploading;
+        s.written = 0;
+        pa_stream_set_state_callback(stream, &PulseBackend::onUploadState, &s);
+        pa_stream_set_write_callback(stream, &PulseBackend::onUploadWrite, &s);
+        if (pa_stream_connect_upload(stream, static_cast<size_t>(s.pcm.size)) < 0) {
+            s.state = Sample::Bad;
+            pa_stream_unref(stream);
+        }
+    }
+
+    void start(Sample &s)
+    {
+        pa_proplist *props = pa_proplist_new();
+        nameTheGame(props);
+        pa_proplist_sets(props, PA_PROP_MEDIA_NAME, s.name.constData());
+        auto *request = new Request{this, m_cue};
+        pa_operation *op = pa_context_play_sample_with_proplist(m_context, s.name.constData(),
+                                                                nullptr, PA_VOLUME_NORM, props,
+                                                                &PulseBackend::onStarted, request);
+        pa_proplist_free(props);
+        if (op)
+            pa_operation_unref(op);
+        else
+            delete request;
+    }
+
+    void stopCurrent()
+    {
+        if (m_playing == PA_INVALID_INDEX)
+            return;
+        if (pa_operation *op = pa_context_kill_sink_input(m_context, m_playing, nullptr, nullptr))
+            pa_operation_unref(op);
+        m_playing = PA_INVALID_INDEX;
+    }
+
+    void fail()
+    {
+        m_failed = true;
+        if (!m_warned) {
+            m_warned = true;
+            qCWarning(lcSound, "no sound server (%s); the cues will beep",
+                      pa_strerror(pa_context_errno(m_context)));
+        }
+    }
+
+    // ---- on the connection's thread, with the lock held -----------------------------------
+
+    static void onContextState(pa_context *c, void *self)
+    {
+        auto *b = static_cast<PulseBackend *>(self);
+        switch (pa_context_get_state(c)) {
+        case PA_CONTEXT_READY:
+            for (auto &[path, s] : b->m_samples)
+                if (s.state == Sample::Waiting)
+                    b->upload(s);
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            b->fail();
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void onUploadWrite(pa_stream *stream, size_t wanted, void *sample)
+    {
+        auto *s = static_cast<Sample *>(sample);
+        const qsizetype n =
+            std::min<qsizetype>(static_cast<qsizetype>(wanted), s->pcm.size - s->written);
+        if (n > 0) {
+            pa_stream_write(stream, s->file.constData() + s->pcm.offset + s->written,
+                            static_cast<size_t>(n), nullptr, 0, PA_SEEK_RELATIVE);
+            s->written += n;
+        }
+        if (s->written == s->pcm.size) {
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            pa_stream_finish_upload(stream);
+        }
+    }
+
+    static void onUploadState(pa_stream *stream, void *sample)
+    {
+        auto *s = static_cast<Sample *>(sample);
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_TERMINATED: // the upload is finished
+            s->state = Sample::Ready;
+            break;
+        case PA_STREAM_FAILED:
+            s->state = Sample::Bad;
+            break;
+        default:
+            return;
+        }
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_unref(stream);
+        s->file = QByteArray(); // the server holds it now
+        PulseBackend *b = s->owner;
+        if (s->dueCue != 0 && s->dueCue == b->m_cue) {
+            if (s->state == Sample::Ready)
+                b->start(*s);
+            else
+                beepSoon();
+        }
+        s->dueCue = 0;
+    }
+
+    static void onStarted(pa_context *, uint32_t index, void *request)
+    {
+        auto *r = static_cast<Request *>(request);
+        PulseBackend *b = r->owner;
+        if (index == PA_INVALID_INDEX) {
+            // Gone from the cache (another program may have removed it): beep this once.
+            if (r->cue == b->m_cue)
+                beepSoon();
+        } else if (r->cue == b->m_cue) {
+            b->m_playing = index;
+        } else if (pa_operation *op =
+                       pa_context_kill_sink_input(b->m_context, index, nullptr, nullptr)) {
+            pa_operation_unref(op); // a newer cue came while this one was being started
+        }
+        delete r;
+    }
+
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    std::map<QString, Sample> m_samples; // node-based: callbacks keep pointers to samples
+    quint64 m_cue = 0;                   // the number of the latest cue asked for
+    uint32_t m_playing = PA_INVALID_INDEX;
+    bool m_failed = false;
+    bool m_warned = false;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT SoundBackend *verorez_create_sound_backend()
+{
+    return new PulseBackend;
+}

@@ -1,0 +1,38 @@
+"""Without a sound server the game plays on: the sound module loads, says once that the cues
+will beep, and neither the splash's cues nor the hits add a word or hold up the windows."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
+
+from verorezdriver import e2e, verorez as v  # noqa: E402
+from verorezdriver.clock import check, now, wait_until  # noqa: E402
+
+
+def body(s, verorez):
+    game = s.launch(verorez, cwd=s.new_dir("run1"))
+    v.splash(s, game)
+    time.sleep(3.5)  # the splash's three cues
+    with open(f"/proc/{game.pid}/maps") as f:
+        check("verorez-sound.so" in f.read(), "the sound module was not loaded")
+    frame, window = v.enter_game(s, game)
+    button = frame.find("push button", "Verorez!")
+    counter = frame.find("text", "Counter")
+    s.x.key("alt+n")
+    wait_until(lambda: frame.find("text", "Timer").text() == "59", 3, "the game to start")
+    t0 = now()
+    while int(counter.text()) < 2 and now() - t0 < 20:
+        bx, by, bw, bh = button.extents()
+        s.x.click(bx + bw // 2, by + bh // 2)
+        time.sleep(0.25)
+    check(int(counter.text()) >= 2, "two hits did not score within 20 s")
+    lines = [ln for ln in game.output().splitlines() if ln.strip()]
+    check(len(lines) == 1 and "no sound server" in lines[0],
+          f"expected one line saying there is no sound server, the game said: {lines}")
+    s.log(f"hits scored; the one line: {lines[0]!r}")
+
+
+if __name__ == "__main__":
+    sys.exit(e2e.main("nosound", body))
