@@ -32,7 +32,8 @@ void Program::start()
         QIcon icon(
             QPixmap::fromImage(imagefile::read(QStringLiteral(":/images/verorez.ico"), "ICO")));
         for (int side : {16, 22, 24, 48, 64, 128, 256})
-            icon.addFile(QStringLiteral(":/images/verorez-%1.png").arg(side), QSize(side, side));
+            icon.addPixmap(QPixmap::fromImage(imagefile::read(
+                QStringLiteral(":/images/verorez-%1.png").arg(side), "PNG")));
         QApplication::setWindowIcon(icon); // every window without one of its own, this too
     });
     splash.showForm();
