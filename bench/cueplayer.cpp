@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads one sound module and plays cues when told, for timing a sound path on its own:
 //   cueplayer MODULE
 // reads lines "preload FILE...", "play FILE" and "quit" on its standard input, and answers

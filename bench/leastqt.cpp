@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least Qt Widgets program: a maximized, captioned window. Verorez's start-up time and
 // memory are judged against it.
 #include <QApplication>

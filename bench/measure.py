@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The bench's measurements, on the same driver as the end-to-end tests: runs Verorez and the
 least Qt Widgets window alternately on a private desktop with a PulseAudio null sink and
 prints a Markdown table of medians with their spread, written also to OUT/results.md.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the high-score file: the reader must never crash, and what it reads must
 // hold up when written back.
 #include <QByteArray>

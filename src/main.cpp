@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry: the command line, the application and the platform parts, then the splash window,
 // which runs the rest.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window and the control of a game: new, start, pause, the countdown, its end.
 #include "game/frmverorez.h"
 

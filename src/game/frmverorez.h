@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: the play field with the Verorez button, the counter, the countdown, the
 // buttons that control a game and the menu bar.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game window reaches of the program's other windows and of the program itself.
 #pragma once
 

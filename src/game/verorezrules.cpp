@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Verorez button's movement rules.
 #include "game/verorezrules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the Verorez button moves: the jump on a hit and the wander step, in twips.
 #pragma once
 

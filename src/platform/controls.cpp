@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line, the twips-placed button and the picture.
 #include "platform/controls.h"
 
@@ -5,11 +6,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
-#include <QShortcutEvent>
 #include <algorithm>
+#include <qdrawutil.h>
 
 #include "platform/imagefile.h"
 #include "platform/syscolors.h"

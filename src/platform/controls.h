@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls the game's windows need and Qt lacks: a straight line, a push button that keeps its
 // place in (fractional) twips, and a picture that reports clicks.
 #pragma once

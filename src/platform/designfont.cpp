@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named fonts and their bundled stand-ins.
 #include "platform/designfont.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named fonts of the game, with bundled free substitutes where a font is not installed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window base and the watcher that tells activation among our windows from a return to the
 // program.
 #include "platform/form.h"

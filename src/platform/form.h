@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every window: load on first show, activation among the program's own windows,
 // a client area laid out in twips, hidden rather than destroyed, deaf while disabled.
 #pragma once

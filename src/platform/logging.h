@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's logging category: its messages read "verorez: ..." and can be silenced with
 // QT_LOGGING_RULES="verorez.warning=false".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message box, titled with the application's title.
 #include "platform/messagebox.h"
 

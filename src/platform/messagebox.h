@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message box: application-modal, a text and a single OK, no icon.
 #pragma once
 

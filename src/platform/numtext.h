@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers that live as decimal text in text boxes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The uniform random source shared by the Verorez button's hit and wander.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record file on POSIX: stat before open, never block, one write, undo on failure, and
 // reasons in plain words from what the system says and what can be seen on disk.
 #include "platform/recordfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small file of fixed-size records, named relative to the current directory, read from its
 // start and written in place.
 //

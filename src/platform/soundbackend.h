@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound module gives the game: cues played from their full paths. The module holds the
 // sound system's libraries, so that the game loads them only when the first cue is near.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound cue: finds the cue files and the sound module.
 #include "platform/soundcue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound cue: starts a WAV file that lies beside the executable and returns at once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // System colours mapped onto Qt's palette roles so that they follow the desktop's scheme.
 #include "platform/syscolors.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // System colours by index, resolved against the desktop's colour scheme.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips to logical pixels; Qt's device pixel ratio takes it on to device pixels.
 #include "platform/twips.h"
 

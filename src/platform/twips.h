@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips, 1/1440 inch: the unit every window lays out its controls in.
 #pragma once
 

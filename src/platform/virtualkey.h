@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's virtual-key codes, translated from Qt's keys for the key-down handlers.
 #pragma once
 

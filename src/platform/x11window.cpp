@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window manager's side of a window, on X11: what Qt's window flags cannot ask for.
 #include "platform/x11window.h"
 
@@ -48,8 +49,8 @@ bool fixDialogFrame(QWidget *window)
     enum : uint32_t { DecorBorder = 0x02, DecorTitle = 0x08, DecorMenu = 0x10 };
     const uint32_t value[5] = {HasFunctions | HasDecorations, FunctionClose,
                                DecorBorder | DecorTitle | DecorMenu, 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        hints, hints, 32, 5, value);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), hints,
+                        hints, 32, 5, value);
     xcb_flush(c);
     return true;
 #else
@@ -64,8 +65,12 @@ void keepOutOfTaskBar(QWidget *window)
     xcb_connection_t *c = connection();
     if (!c)
         return;
-    auto request = [c](const char *name) { return internRequest(c, name); };
-    auto reply = [c](xcb_intern_atom_cookie_t cookie) { return internReply(c, cookie); };
+    auto request = [c](const char *name) {
+        return internRequest(c, name);
+    };
+    auto reply = [c](xcb_intern_atom_cookie_t cookie) {
+        return internReply(c, cookie);
+    };
     const xcb_intern_atom_cookie_t stateCookie = request("_NET_WM_STATE");
     const xcb_intern_atom_cookie_t skipCookie = request("_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_atom_t state = reply(stateCookie);

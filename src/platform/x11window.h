@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program asks of an X11 window manager beyond Qt's window flags.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 by hand: Qt's own converters know Latin-1 but not this code page.
 #include "scores/codepage1252.h"
 

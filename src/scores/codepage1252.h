@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1252 code page, in which the high-score file keeps its texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table window: shows the table, inserts a pending score, saves on Exit.
 #include "scores/frmhiscore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table window: ten rows of name and points, the newest entry in yellow.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score entry dialog: the rank of the new score, and the hand-over to the table window.
 #include "scores/frmpoints.h"
 

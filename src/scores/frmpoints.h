@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score entry dialog: reports the points of the game just ended and asks for a name.
 #pragma once
 

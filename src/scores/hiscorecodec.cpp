@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the high-score file, to and from bytes.
 #include "scores/hiscorecodec.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score file "Hiscore.dat": fixed 128-byte records numbered from 1, each a 16-bit
 // little-endian byte count, then that many bytes of Windows-1252 text, then zero filler.
 // Record 2 carries the maker's tag, records 3..12 the names of places 1..10 and records 13..22

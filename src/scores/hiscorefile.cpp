@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score file's two operations, on the record file: the table's twenty records are read
 // from the start of the file and written back in place, one write each.
 #include "scores/hiscorefile.h"

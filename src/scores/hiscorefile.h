@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the high-score table: the file "Hiscore.dat" in the current directory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking a score against the table's points, which are kept as text.
 #include "scores/ranking.h"
 

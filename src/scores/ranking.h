@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a new score enters the high-score table, and putting it there.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the high-score windows reach of the program's other windows.
 #pragma once
 

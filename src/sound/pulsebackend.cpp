@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: each cue is uploaded once to the sound server's sample cache and then played
 // from there with one small request, without a stream of its own (PulseAudio, or PipeWire's
 // PulseAudio server). The connection lives on a thread of its own, so that a slow or hung server

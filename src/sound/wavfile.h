@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the sample format and the sound data out of a WAV file, for handing to a sound server.
 #pragma once
 

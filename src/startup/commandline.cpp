@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing the command line with Qt's parser, without an application object yet.
 #include "startup/commandline.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --help, --version, --data-dir, and Qt's own options, read before
 // anything else happens, so that asking for help opens no window and needs no display.
 #pragma once

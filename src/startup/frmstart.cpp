@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window and its timeline: a logo piece a second from 1 s to 3 s, the piece timer
 // stopped at 3.5 s, the hand-over at 8 s or at a click.
 #include "startup/frmstart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window: builds the maker's logo piece by piece with sound cues, then hands over
 // to the game window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates the windows on first use and hands each the shared parts.
 #include "startup/program.h"
 
@@ -32,8 +33,8 @@ void Program::start()
         QIcon icon(
             QPixmap::fromImage(imagefile::read(QStringLiteral(":/images/verorez.ico"), "ICO")));
         for (int side : {16, 22, 24, 48, 64, 128, 256})
-            icon.addPixmap(QPixmap::fromImage(imagefile::read(
-                QStringLiteral(":/images/verorez-%1.png").arg(side), "PNG")));
+            icon.addPixmap(QPixmap::fromImage(
+                imagefile::read(QStringLiteral(":/images/verorez-%1.png").arg(side), "PNG")));
         QApplication::setWindowIcon(icon); // every window without one of its own, this too
     });
     splash.showForm();

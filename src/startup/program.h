@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The owner of the program's four windows and of what they share: the game state, the random
 // source, the sound cue and the message box. Windows are created on first use.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a shell user meets it: help and version need no display and open nothing,
 # a wrong option is refused with the usage and status 2, and a display that cannot be reached
 # gives one line and status 1.

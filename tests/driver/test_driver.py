@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The driver's own logic that needs no X server: where a fault here would make an end-to-end
 test pass or fail for the wrong reason."""
 

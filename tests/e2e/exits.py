@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every way out ends the game at once with status 0: closing the splash window before the
 hand-over, and in the game window Ctrl+Q, File > Exit, the Exit button and the window
 manager's close. (Alt+X is covered by the start-up test.)"""

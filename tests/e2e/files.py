@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Odd high-score files, met by the real program on a real file system: a named pipe where the
 file should be (no hang, one message, the pipe left as it is), a file the player cannot read at
 start (its Exit must not write defaults over the stored table), and a kill in the middle of a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole game as a player plays it: New, hits on the wandering Verorez button, a pause, the
 end of the 60 seconds, the points dialog (the disabled game window must ignore everything
 meanwhile), the refused default name, a real name, the new row in the table and the saved

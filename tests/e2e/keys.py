@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Keys as a keyboard delivers them through the X server's key map: the Execute key on the
 Verorez button brings up the key check's message (Qt names no such key, so the program reads
 its key symbol), Enter and Space on it do not; and the focus shows on Exit from the start."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Without a sound server the game plays on: the sound module loads, says once that the cues
 will beep, and neither the splash's cues nor the hits add a word or hold up the windows."""
 

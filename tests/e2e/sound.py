@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The cues on a real sound server (PulseAudio with a null sink): the splash's three cues and a
 hit's sound reach the sink, each as a stream that names the game in the desktop's mixer, and
 nothing is complained about."""

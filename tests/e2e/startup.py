@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The first start in an empty directory: the splash window builds its logo piece by piece, a
 click hands over to the game window, which writes a fresh high-score file; the table window
 saves the default table; Alt+X ends the game."""

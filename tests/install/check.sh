@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop needs of it: the
 # program, its sound cues and sound module where it looks for them, a valid desktop entry and
 # AppStream file whose promises the running program keeps, the icons in the hicolor theme, the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the installed game from its desktop entry as a launcher would (its Exec= line, from
 the root directory /), on the driver's private X server, and checks what the entry promises of
 the running program:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of an installed Verorez, shared by the install check (a CMake install into a temporary
 # prefix) and the package check (the Debian package unpacked into a temporary root).
 # Each check fails the calling script through fail().

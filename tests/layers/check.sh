@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of src/ form layers, each allowed to include only its own files and those of the
 # layers below it: platform, then state, scores, game, startup; the sound module and the
 # program's entry sit on top. A folder that includes one above it (or one that includes it) is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the tracked files (with their uncommitted changes)
 # in OUTDIR, lints it, unpacks it and checks that the program in /usr/games finds its sound
 # module and cues, leaves the fonts to Debian's packages and keeps its menu entry's promises.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted random source reports running dry as a test failure rather than a crash.
 #include "doubles.h"
 

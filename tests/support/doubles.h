@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test doubles for the program's seams: sound, message boxes, chance.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one check behind every window's layout table: a named control of the client area stands
 // at its place in twips, 15 twips to the pixel at 96 dpi.
 #pragma once

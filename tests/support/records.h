@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // High-score file fixtures built byte by byte, apart from the program's own codec, so that a
 // fault in the codec cannot hide in the fixtures that test it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole program built from test doubles, in a temporary current directory of its own.
 #pragma once
 

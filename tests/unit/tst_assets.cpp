@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped pictures and sound cues: the formats that the splash window, the icon theme and
 // QSoundEffect rely on, and the way the three logo pieces fit together on the splash window.
 #include <QFile>

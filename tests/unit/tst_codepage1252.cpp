@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1252 code page: the high-score file's texts go through it both ways.
 #include <QSet>
 #include <QTest>

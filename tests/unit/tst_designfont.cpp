@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named fonts and their stand-ins: built into the program, or, in a build made with
 // VEROREZ_SYSTEM_FONTS, the same fonts installed from Debian's packages and found through
 // fontconfig. This file is built both ways (see tests/CMakeLists.txt).

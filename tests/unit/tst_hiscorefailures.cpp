@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score file when the disk or the directory will not cooperate: the game goes on, the
 // player is told once why, in plain words and with the full path, and nothing that was on disk
 // is lost, replaced or blocked on.

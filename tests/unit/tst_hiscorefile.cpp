@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score file: its byte layout, loading with defaults, saving, and damaged files.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer's pure pieces: numbers as text, key codes, activation, colours, twips,
 // the random source.
 #include <QDir>

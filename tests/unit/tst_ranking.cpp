@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking a new score against the table, and inserting the entry.
 #include <QTest>
 

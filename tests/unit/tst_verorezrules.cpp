@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Verorez button's movement: the direction draw, the wander step and the jump.
 #include <QTest>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAV reader that hands the cues' sound to the sound server.
 #include <QTest>
 

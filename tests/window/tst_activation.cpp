@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Activation among the program's windows: which activations run Form_Activate.
 #include <QApplication>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table window: its layout, the insertion of a pending score with its yellow
 // row, and Exit, which alone saves the table and gives the game window back.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score entry dialog: its layout and place on the screen, the name check, Enter, the
 // hand-over to the table or back to the game, and closing it through the frame.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window: which piece each tick reveals, the timeline with and without a click, the
 // hand-over, and closing it early.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: its layout, the control of a game, the Verorez button's handlers, and a
 // disabled window at the end of a game.
 #include <QApplication>

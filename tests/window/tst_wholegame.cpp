@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole game as a player meets it: New, hits, the countdown to its end, the score dialog,
 // the table with the new row in yellow, Exit, the bytes on disk, and the next game.
 #include <QApplication>

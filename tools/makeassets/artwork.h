@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's logo and the program icon, drawn with QPainter.
 #pragma once
 

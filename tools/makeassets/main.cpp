@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the game's own pictures and sound cues from code, so that every asset can be remade and
 // reviewed. Run it after changing a drawing or a sound, and commit what it writes:
 //   makeassets <repository>/assets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour reduction for the palette formats the game ships (8-bit BMP pieces, a 16-colour icon).
 #pragma once
 

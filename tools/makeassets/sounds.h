@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's three sound cues, synthesised from sine partials and simple envelopes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File formats that the generator writes byte by byte, because Qt has no writer for them.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real Verorez program on a private X desktop: the session and its services, the
 accessibility tree, X windows and input, pixels, the high-score file and timing. Used by the
 end-to-end tests and the benchmark; run with Debian's /usr/bin/python3."""

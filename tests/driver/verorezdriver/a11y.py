@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's windows and controls as the accessibility tree (AT-SPI) shows them: found by
 window title, role and accessible name, with their text, place on the screen and states.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One clock for everything the driver times, and waiting on a condition."""
 
 import time

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The frame of an end-to-end test script:
 
     def body(session, verorez): ...

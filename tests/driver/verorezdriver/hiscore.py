@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The high-score file as bytes: 128-byte records, each a 2-byte little-endian length, the
 text in Windows-1252, and zeros. Builds fixtures and tells where two files differ."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Which X window shows a given accessible frame.
 
 The accessibility tree knows a window's title, its process and its place on the screen; X

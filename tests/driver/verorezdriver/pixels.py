@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Counting pixels, where only pixels tell: colours and pictures lit on a dark background.
 
 Rectangles are (x, y, width, height) in the image's coordinates; the parts outside the

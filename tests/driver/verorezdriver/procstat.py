@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Figures of a running process from /proc: memory and CPU time."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for the program: Xvfb, openbox, a D-Bus session bus, the accessibility
 bus and, if asked, a PulseAudio null sink; the program started on it; and, when something
 fails, the evidence kept.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The session's sound server seen from outside: the null sink's monitor recorded and
 time-stamped as it arrives, the bursts of sound in it, and the streams the server plays.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the driver knows of Verorez itself: its windows' titles, the names of its controls,
 and the steps every end-to-end run takes to reach the game window."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The X side: windows and their properties, input as a player's, screenshots, and the
 program's windows mapping as it happens.
 
