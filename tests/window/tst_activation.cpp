@@ -18,6 +18,7 @@ private slots:
     void aDisabledWindowCannotTakeTheActivationAway();
     void theWaitingWindowTakesTheKeyboardBack_data();
     void theWaitingWindowTakesTheKeyboardBack();
+    void theDialogTakesTheKeyboardBackOnceTheTableIsLeft();
 };
 
 // Clicking from one of our windows to another runs the new one's Form_Activate.
@@ -120,6 +121,36 @@ void TestActivation::theWaitingWindowTakesTheKeyboardBack()
         QVERIFY(QTest::qWaitForWindowActive(&t.program.hiscoreWindow()));
         QCOMPARE(t.program.state().PlayerName, u"Bo"_qs); // typing replaced the offered name
     }
+}
+
+// The table opened from the menu during a game is used and left while the score dialog still
+// waits. A click on the greyed game window must then give the keyboard to the dialog, brought
+// back from the task bar if need be: the table, hidden, can no longer take it, and the player
+// would be left with nothing but a greyed window.
+void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
+{
+    TestProgram t;
+    frmVerorez &game = t.game();
+    game.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    game.mnuOptionsHigh->trigger();
+    frmHiscore &table = t.program.hiscoreWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    t.playGame(1);
+    frmPoints &points = t.program.pointsWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&points));
+    table.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.cmdExit_Click();
+    QVERIFY(!table.isVisible());
+    QVERIFY(!game.isEnabled());
+    points.setWindowState(points.windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(points.isMinimized());
+
+    game.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &points);
+    QVERIFY(!points.isMinimized());
+    QCOMPARE(QApplication::focusWidget(), points.txtName);
 }
 
 QTEST_MAIN(TestActivation)
