@@ -15,34 +15,41 @@ namespace {
 
 bool displayNamed(const commandline::Parsed &options)
 {
-    if (options.platform || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!options.platform.isEmpty() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+    return !options.display.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// Qt aborts, with several lines about platform plugins, when the display cannot be reached.
-// Until the application is up, that becomes one line and the exit status 1.
+// Qt aborts, with several lines about platform plugins, when the display cannot be reached or
+// the platform asked for cannot start. Until the application is up, that becomes one line and
+// the exit status 1.
 QtMessageHandler g_qtHandler = nullptr;
 bool g_noDisplay = false;
+QByteArray g_display;  // the display Qt connects to
+QByteArray g_platform; // the platform Qt starts, when one is named
 
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QStringLiteral("could not connect to display")))
         g_noDisplay = true;
-    if (!g_noDisplay) {
-        g_qtHandler(type, context, message);
+    if (type != QtFatalMsg) {
+        if (!g_noDisplay)
+            g_qtHandler(type, context, message);
         return;
     }
-    if (type == QtFatalMsg) {
-        const QByteArray display = qgetenv("DISPLAY");
+    if (g_noDisplay)
         std::fprintf(stderr,
                      "verorez: cannot connect to the display \"%s\"; start the game from a "
                      "desktop session.\n",
-                     display.constData());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+                     g_display.constData());
+    else
+        std::fprintf(stderr,
+                     "verorez: Qt could not start the platform \"%s\"; start the game from a "
+                     "desktop session, or name another platform with -platform.\n",
+                     g_platform.isEmpty() ? "xcb" : g_platform.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace
@@ -78,6 +85,9 @@ int main(int argc, char *argv[])
                          qPrintable(failure));
     }
 
+    g_display = options.display.isEmpty() ? qgetenv("DISPLAY") : options.display.toLocal8Bit();
+    g_platform =
+        options.platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : options.platform.toLocal8Bit();
     g_qtHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(g_qtHandler);
