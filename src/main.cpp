@@ -1,6 +1,7 @@
 // The entry: the command line, the application and the platform parts, then the splash window,
 // which runs the rest.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,6 +57,9 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
 
 int main(int argc, char *argv[])
 {
+    // A write past the file-size limit (ulimit -f) must fail with an error that the save can
+    // undo and report, not end the game half way through it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
