@@ -2,6 +2,7 @@
 // The entry: the command line, the application and the platform parts, then the splash window,
 // which runs the rest.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,40 +17,50 @@ namespace {
 
 bool displayNamed(const commandline::Parsed &options)
 {
-    if (options.platform || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!options.platform.isEmpty() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+    return !options.display.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// Qt aborts, with several lines about platform plugins, when the display cannot be reached.
-// Until the application is up, that becomes one line and the exit status 1.
+// Qt aborts, with several lines about platform plugins, when the display cannot be reached or
+// the platform asked for cannot start. Until the application is up, that becomes one line and
+// the exit status 1.
 QtMessageHandler g_qtHandler = nullptr;
 bool g_noDisplay = false;
+QByteArray g_display;  // the display Qt connects to
+QByteArray g_platform; // the platform Qt starts, when one is named
 
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QStringLiteral("could not connect to display")))
         g_noDisplay = true;
-    if (!g_noDisplay) {
-        g_qtHandler(type, context, message);
+    if (type != QtFatalMsg) {
+        if (!g_noDisplay)
+            g_qtHandler(type, context, message);
         return;
     }
-    if (type == QtFatalMsg) {
-        const QByteArray display = qgetenv("DISPLAY");
+    if (g_noDisplay)
         std::fprintf(stderr,
                      "verorez: cannot connect to the display \"%s\"; start the game from a "
                      "desktop session.\n",
-                     display.constData());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+                     g_display.constData());
+    else
+        std::fprintf(stderr,
+                     "verorez: Qt could not start the platform \"%s\"; start the game from a "
+                     "desktop session, or name another platform with -platform.\n",
+                     g_platform.isEmpty() ? "xcb" : g_platform.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // A write past the file-size limit (ulimit -f) must fail with an error that the save can
+    // undo and report, not end the game half way through it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -79,6 +90,9 @@ int main(int argc, char *argv[])
                          qPrintable(failure));
     }
 
+    g_display = options.display.isEmpty() ? qgetenv("DISPLAY") : options.display.toLocal8Bit();
+    g_platform =
+        options.platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : options.platform.toLocal8Bit();
     g_qtHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(g_qtHandler);

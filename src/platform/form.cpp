@@ -57,9 +57,8 @@ private:
     void giveKeyboardBack(Form *disabled)
     {
         QWidget *waiting = QApplication::activeModalWidget();
-        if (!waiting && m_lastEnabled && m_lastEnabled != disabled && m_lastEnabled->isVisible() &&
-            m_lastEnabled->isEnabled())
-            waiting = m_lastEnabled;
+        if (!waiting)
+            waiting = waitingWindow(disabled);
         if (!waiting)
             return;
         QTimer::singleShot(0, waiting, [waiting] {
@@ -70,6 +69,24 @@ private:
             waiting->raise();
             waiting->activateWindow();
         });
+    }
+
+    // The window the player used last, if it still takes input; otherwise any other of ours
+    // that does (minimized ones too). The last one may have been hidden since, as the table
+    // is when it is left while the score dialog still waits.
+    QWidget *waitingWindow(Form *disabled) const
+    {
+        auto takesInput = [disabled](Form *form) {
+            return form && form != disabled && form->isVisible() && form->isEnabled();
+        };
+        if (takesInput(m_lastEnabled))
+            return m_lastEnabled;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (auto *form = qobject_cast<Form *>(window); takesInput(form))
+                return form;
+        }
+        return nullptr;
     }
 
     explicit ActivationWatcher(QObject *parent) : QObject(parent)

@@ -4,12 +4,18 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 void QtMessageBox::show(const QString &text)
 {
-    // Over the window that asked, as a dialog of it, but modal to the whole application.
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Verorez"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    // Modal to the whole application, and over the window that asked. That window is not the
+    // box's parent: a disabled parent disables its dialogs too, and the game window greys when
+    // its countdown runs out, which may happen while its key check's message is open.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Verorez"), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    if (QWidget *asking = QApplication::activeWindow()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(asking->windowHandle());
+    }
     box.exec();
 }

@@ -4,8 +4,11 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
 
 namespace commandline {
 
@@ -83,21 +86,31 @@ Parsed parse(const QStringList &arguments)
         parsed.text = QStringLiteral("%1 1.1\n").arg(program);
     }
     parsed.dataDir = parser.isSet(dataDir);
-    parsed.platform = parser.isSet(QStringLiteral("platform"));
+    parsed.platform = parser.value(QStringLiteral("platform"));
+    parsed.display = parser.value(QStringLiteral("display"));
     return parsed;
 }
 
 QString dataDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/verorez");
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // The base directory standard leaves a relative XDG_DATA_HOME unused; Qt 6.4 would take it
+    // against whatever directory the game was started in.
+    if (QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QStringLiteral("/verorez"));
 }
 
 QString enterDataDirectory()
 {
     const QString directory = dataDirectory();
-    if (!QDir().mkpath(directory))
-        return QStringLiteral("cannot create the directory %1").arg(directory);
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(directory).toStdString(), error);
+    if (error) {
+        const QString why = QString::fromLocal8Bit(error.message());
+        return QStringLiteral("cannot create the directory %1: %2")
+            .arg(directory, why.isEmpty() ? why : why.at(0).toLower() + why.mid(1));
+    }
     if (!QDir::setCurrent(directory))
         return QStringLiteral("cannot enter the directory %1").arg(directory);
     return {};

@@ -13,9 +13,10 @@ enum class Action { Run, Help, Version, Mistake };
 struct Parsed
 {
     Action action = Action::Run;
-    bool dataDir = false;  // keep Hiscore.dat in the user's data directory
-    bool platform = false; // a Qt platform was named (-platform), so no display may be needed
-    QString text;          // what to print for Help, Version and Mistake
+    bool dataDir = false; // keep Hiscore.dat in the user's data directory
+    QString platform;     // the Qt platform named with -platform: no display may be needed
+    QString display;      // the X display named with -display, which Qt connects to
+    QString text;         // what to print for Help, Version and Mistake
 };
 
 // Reads the arguments (the program's name first). Qt's own options (-platform, -style,

@@ -55,4 +55,33 @@ run unreachable DISPLAY=:4242 -- --data-dir
 grep -q ':4242' "$out/unreachable.err" || fail "the display is not named: $(cat "$out/unreachable.err")"
 # --data-dir made the scores' directory before the display was asked for.
 [ -d "$out/home/.local/share/verorez" ] || fail "--data-dir did not make ~/.local/share/verorez"
+
+# A display named on the command line is the one asked for, and the one the message names.
+run displayoption -- -display :4243
+[ "$(status displayoption)" = 1 ] || fail "-display :4243: status $(status displayoption), not 1"
+grep -q ':4243' "$out/displayoption.err" ||
+    fail "-display :4243 is not named: $(cat "$out/displayoption.err")"
+
+# A platform that Qt cannot start ends the game with a line that names it and status 1, not
+# with an abort.
+for how in "-platform nonesuch" "QT_QPA_PLATFORM=nonesuch"; do
+    if [ "${how%%=*}" = QT_QPA_PLATFORM ]; then run badplatform "$how" --; else run badplatform -- $how; fi
+    [ "$(status badplatform)" = 1 ] ||
+        fail "$how: status $(status badplatform), not 1: $(cat "$out/badplatform.err")"
+    tail -n 1 "$out/badplatform.err" | grep -q '^verorez: .*"nonesuch"' ||
+        fail "$how: the last line does not name the platform: $(cat "$out/badplatform.err")"
+done
+
+# XDG_DATA_HOME must be absolute, or it is not used: the scores go to ~/.local/share, not to a
+# directory relative to wherever the game was started.
+mkdir -p "$out/here"
+(cd "$out/here" && run relative XDG_DATA_HOME=rel DISPLAY=:4242 -- --data-dir)
+[ ! -e "$out/here/rel" ] || fail "a relative XDG_DATA_HOME made $out/here/rel"
+
+# When the data directory cannot be made, the message says why.
+mkdir -p "$out/blocked/.local"
+touch "$out/blocked/.local/share"
+run blocked HOME="$out/blocked" DISPLAY=:4242 -- --data-dir
+grep -q "cannot create the directory $out/blocked/.local/share/verorez: .*not a directory" \
+    "$out/blocked.err" || fail "a file in the way: $(cat "$out/blocked.err")"
 echo "the command line behaves"

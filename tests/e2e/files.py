@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Odd high-score files, met by the real program on a real file system: a named pipe where the
 file should be (no hang, one message, the pipe left as it is), a file the player cannot read at
-start (its Exit must not write defaults over the stored table), and a kill in the middle of a
-save (the old table survives whole, nothing stray is left)."""
+start (its Exit must not write defaults over the stored table), a file-size limit that a
+write crosses (one message, the game plays on), and a kill in the middle of a save (the old
+table survives whole, nothing stray is left)."""
 
 import os
 import stat
@@ -185,6 +186,22 @@ def kill_mid_save(s, verorez, when):
     return killed
 
 
+def size_limit(s, verorez):
+    """A file-size limit (ulimit -f) that the first write crosses part way: the game says so and
+    plays on, and takes back the file it had begun."""
+    d = s.new_dir("sizelimit")
+    path = os.path.join(d, "Hiscore.dat")
+    game = s.launch("/usr/bin/prlimit", cwd=d, args=("--fsize=200", verorez),
+                    name="verorez-sizelimit")
+    through_splash(s, game)
+    message(s, game, f'Could not create the high score file "{path}": the file would grow past '
+            "the allowed size.", "a file-size limit at start")
+    game_window(s, game)
+    check(os.listdir(d) == [], f"files left after the failed first write: {os.listdir(d)}")
+    s.x.key("alt+x")
+    game.expect_exit(10, 0, "Alt+X under a file-size limit")
+
+
 def _traced(pid):
     try:
         with open(f"/proc/{pid}/status") as f:
@@ -196,6 +213,7 @@ def _traced(pid):
 def body(s, verorez):
     t0 = now()
     named_pipe(s, verorez)
+    size_limit(s, verorez)
     unreadable_then_readable(s, verorez)
     # At the first write the save is killed before it changed anything; it has no second.
     check(kill_mid_save(s, verorez, 1), "the save made no write to be killed at")

@@ -2,11 +2,14 @@
 // Activation among the program's windows: which activations run Form_Activate.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "game/frmverorez.h"
+#include "platform/messagebox.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "testprogram.h"
@@ -19,6 +22,8 @@ private slots:
     void aDisabledWindowCannotTakeTheActivationAway();
     void theWaitingWindowTakesTheKeyboardBack_data();
     void theWaitingWindowTakesTheKeyboardBack();
+    void theDialogTakesTheKeyboardBackOnceTheTableIsLeft();
+    void aMessageStillTakesItsOkWhenTheGameWindowGreys();
 };
 
 // Clicking from one of our windows to another runs the new one's Form_Activate.
@@ -121,6 +126,62 @@ void TestActivation::theWaitingWindowTakesTheKeyboardBack()
         QVERIFY(QTest::qWaitForWindowActive(&t.program.hiscoreWindow()));
         QCOMPARE(t.program.state().PlayerName, u"Bo"_qs); // typing replaced the offered name
     }
+}
+
+// The table opened from the menu during a game is used and left while the score dialog still
+// waits. A click on the greyed game window must then give the keyboard to the dialog, brought
+// back from the task bar if need be: the table, hidden, can no longer take it, and the player
+// would be left with nothing but a greyed window.
+void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
+{
+    TestProgram t;
+    frmVerorez &game = t.game();
+    game.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    game.mnuOptionsHigh->trigger();
+    frmHiscore &table = t.program.hiscoreWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    t.playGame(1);
+    frmPoints &points = t.program.pointsWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&points));
+    table.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    table.cmdExit_Click();
+    QVERIFY(!table.isVisible());
+    QVERIFY(!game.isEnabled());
+    points.setWindowState(points.windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(points.isMinimized());
+
+    game.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &points);
+    QVERIFY(!points.isMinimized());
+    QCOMPARE(QApplication::focusWidget(), points.txtName);
+}
+
+// The key check's message, asked for by the game window, may still be open when the countdown
+// runs out and greys that window. The message must still take its OK: it is modal to the whole
+// program, which would otherwise wait on it with no way out but the frame's close button.
+void TestActivation::aMessageStillTakesItsOkWhenTheGameWindowGreys()
+{
+    TestProgram t;
+    frmVerorez &game = t.game();
+    game.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    game.cmdNew_Click();
+    bool closedByOk = false;
+    QTimer::singleShot(0, &game, [&] {
+        for (int tick = 0; tick < 60; ++tick)
+            game.tmrTimer_Timer();
+        QVERIFY(!game.isEnabled());
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Return);
+        closedByOk = !box->isVisible();
+        if (!closedByOk)
+            box->reject(); // the test must not wait on it either
+    });
+    QtMessageBox().show(u"Did you try to cheet."_qs);
+    QVERIFY(closedByOk);
 }
 
 QTEST_MAIN(TestActivation)
