@@ -22,8 +22,8 @@ template <typename T> T *named(T *object, QStringView name)
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 
 // Makes a button's access key (the letter after '&' in its caption, with Alt) click it at once,
-// as a mouse click does. Qt plays a 100 ms press animation first, which would make Alt+N start
-// a game a tenth of a second late.
+// as a mouse click does, and once per press however long the key is held. Qt plays a 100 ms
+// press animation first, which would make Alt+N start a game a tenth of a second late.
 void clickAtOnceOnAccessKey(QAbstractButton *button);
 
 // A straight line between two points in twips, a given number of pixels wide. Its colour is

@@ -14,7 +14,6 @@ public:
 
     // Shows the window modeless and makes it active; the first show loads it.
     void showForm();
-    bool isLoaded() const { return m_loaded; }
 
     // The client area: the origin of every twips position, below the menu bar if there is one.
     QWidget *client() const { return m_client; }

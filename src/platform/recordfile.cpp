@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The record file on POSIX: stat before open, never block, one write, undo on failure, and
-// reasons in plain words from what the system says and what can be seen on disk.
+// The record file on Linux: nothing but a regular file opened, never block, one write, undo on
+// failure, and reasons in plain words from what the system says and what can be seen on disk.
 #include "platform/recordfile.h"
 
 #include <QDir>
@@ -35,7 +35,9 @@ QString linkTargetPath(const QString &name)
     const QString target = linkTarget(name);
     if (target.isEmpty())
         return {};
-    return QDir::cleanPath(QDir(QFileInfo(absolutePath(name)).path()).absoluteFilePath(target));
+    // As the link says it, not cleaned up on paper: "missing/../x" fails at "missing".
+    return target.startsWith(u'/') ? target
+                                   : QFileInfo(absolutePath(name)).path() + u'/' + target;
 }
 
 QString kindOf(mode_t mode)
@@ -194,11 +196,38 @@ qint64 writeFully(int fd, const char *from, qint64 length, qint64 offset)
     return done;
 }
 
-// The path that an open file really has, to remove a file that a failed write created (through
-// a link, that is the link's target, not the link).
-QString openedPath(int fd)
+// Opens a file for reading or writing only if it is a regular file, and nothing else: the name
+// is first taken with O_PATH, which touches neither a device (whose open may start something)
+// nor a pipe (whose open waits for the other end); the file that proves regular is then opened
+// through /proc as that very file, so nothing swapped in meanwhile is opened instead. Returns -1
+// with errno set, and *mode the kind of file when it was there but no regular file.
+int openRegular(const QByteArray &path, int flags, mode_t *mode)
 {
-    return linkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    *mode = 0;
+    const int named = ::open(path.constData(), O_PATH | O_CLOEXEC);
+    if (named < 0)
+        return -1;
+    struct stat st = {};
+    if (::fstat(named, &st) != 0) {
+        const int error = errno;
+        ::close(named);
+        errno = error;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(named);
+        *mode = st.st_mode;
+        errno = EINVAL;
+        return -1;
+    }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(named);
+    int fd = ::open(self.constData(), flags | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) // no /proc: the name once more, without blocking
+        fd = ::open(path.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int error = errno;
+    ::close(named);
+    errno = error;
+    return fd;
 }
 
 } // namespace
@@ -225,32 +254,16 @@ ReadResult readStart(const QString &name, qint64 length)
         result.reason = reason;
         return result;
     };
-    const QByteArray path = encoded(name);
-    struct stat st = {};
-    if (::stat(path.constData(), &st) != 0) {
+    mode_t mode = 0;
+    const int fd = openRegular(encoded(name), O_RDONLY, &mode);
+    if (fd < 0) {
         const int error = errno;
         if (error == ENOENT)
             return result; // no file yet, or a link to none: the table starts empty
         result.exists = true;
-        return fail(readReason(name, error));
+        return fail(mode ? notRegular(name, mode) : readReason(name, error));
     }
     result.exists = true;
-    if (!S_ISREG(st.st_mode))
-        return fail(notRegular(name, st.st_mode));
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT) {
-            result.exists = false;
-            return result;
-        }
-        return fail(readReason(name, error));
-    }
-    // It may have been swapped for something else since the look before the open.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail(notRegular(name, st.st_mode));
-    }
     result.bytes.resize(length);
     const qint64 got = readFully(fd, result.bytes.data(), length, 0);
     const int error = errno;
@@ -273,57 +286,48 @@ WriteResult writeAt(const QString &name, qint64 offset, const QByteArray &bytes)
         return result;
     };
     const QByteArray path = encoded(name);
-    struct stat st = {};
-    const bool existed = ::stat(path.constData(), &st) == 0;
-    if (existed && !S_ISREG(st.st_mode))
-        return fail(notRegular(name, st.st_mode));
-
-    constexpr int Flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = -1;
-    if (existed) {
-        fd = ::open(path.constData(), Flags);
-    } else {
-        fd = ::open(path.constData(), Flags | O_CREAT | O_EXCL, 0666);
-        result.created = fd >= 0;
-        if (fd < 0 && errno == EEXIST) {
-            // A link to a file yet to be made is followed, as the link's owner meant it to be;
-            // anything else that appeared meanwhile is opened as it is.
-            const bool link = !linkTarget(name).isEmpty();
-            fd = ::open(path.constData(), link ? Flags | O_CREAT : Flags, 0666);
-            result.created = link && fd >= 0;
+    mode_t mode = 0;
+    bool existed = true;
+    bool created = false; // by this call, under its own name (a link's target stays)
+    int fd = openRegular(path, O_RDWR, &mode);
+    if (fd < 0 && errno == ENOENT && !mode) {
+        existed = false;
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST && !linkTarget(name).isEmpty()) {
+            // A link to a file yet to be made is followed, as the link's owner meant it to be.
+            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
         }
     }
     if (fd < 0)
-        return fail(writeReason(name, errno, existed));
+        return fail(mode ? notRegular(name, mode) : writeReason(name, errno, existed));
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = errno;
         ::close(fd);
-        return fail(notRegular(name, st.st_mode));
+        return fail(S_ISREG(st.st_mode) ? commonReason(error) : notRegular(name, st.st_mode));
     }
 
     const qint64 oldSize = st.st_size;
     const qint64 length = bytes.size();
     QByteArray old(length, '\0');
-    qint64 oldLength = oldSize > offset ? readFully(fd, old.data(), length, offset) : 0;
+    const qint64 oldLength = oldSize > offset ? readFully(fd, old.data(), length, offset) : 0;
     if (oldLength < 0) {
         const int error = errno;
         ::close(fd);
         return fail(readReason(name, error));
     }
-    // Puts back what was there before a failed write, as far as the disk lets it.
-    const QString createdPath = result.created ? openedPath(fd) : QString();
-    auto undo = [&](qint64 written) {
+    // Puts back what was there before a failed write, as far as the disk lets it, and takes
+    // away a file that only this write made.
+    auto failWith = [&](int error, qint64 written) {
         if (written > 0 && oldLength > 0)
             writeFully(fd, old.constData(), qMin(oldLength, written), offset);
         if (offset + written > oldSize && ::ftruncate(fd, off_t(oldSize)) != 0) {
             // Nothing more can be done: the reason given is the first failure's.
         }
-    };
-    auto failWith = [&](int error, qint64 written) {
-        undo(written);
         ::close(fd);
-        if (!createdPath.isEmpty())
-            ::unlink(encoded(createdPath).constData());
-        result.created = false;
+        if (created)
+            ::unlink(path.constData());
         return fail(writeReason(name, error, existed));
     };
 
@@ -333,8 +337,8 @@ WriteResult writeAt(const QString &name, qint64 offset, const QByteArray &bytes)
     // Some file systems report a full disk or a failing device only when the data goes out.
     if (::fdatasync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
         return failWith(errno, written);
-    if (::close(fd) != 0 && errno != EINTR)
-        return fail(writeReason(name, errno, existed));
+    // The data is on the disk: what close says now changes nothing about it.
+    ::close(fd);
     return result;
 }
 

@@ -4,9 +4,11 @@
 //
 // Written in place, the file keeps what makes it that file: its hard links, owner, permissions
 // and holes, and a file the player may write saves even in a directory the player may not. Each
-// write is one system call inside the file's first page, which the kernel carries out whole or
-// not at all: a kill leaves the old bytes or the new ones, never a mix, and nothing temporary
-// is left behind. A write that fails part way is undone from the bytes read just before it.
+// write is one system call inside the file's first page, which a local file system carries out
+// whole or not at all when the process is killed: the old bytes or the new ones stay, never a
+// mix, and nothing temporary is left behind. A write that the system cuts short (a full disk, a
+// size limit) is undone from the bytes read just before it. A power cut, or a network file
+// system, promises less.
 //
 // Anything but a regular file (a pipe, a device, a socket, a directory), also behind a symbolic
 // link, is never opened for writing and never read: opening a pipe waits for a writer, and a
@@ -32,8 +34,7 @@ struct ReadResult
 struct WriteResult
 {
     bool ok = true;
-    bool created = false; // the write made the file
-    QString reason;       // why not, in plain words, when !ok
+    QString reason; // why not, in plain words, when !ok
 };
 
 // The full path of a name relative to the current directory, even when that directory has been
@@ -45,7 +46,7 @@ ReadResult readStart(const QString &name, qint64 length);
 
 // Writes bytes at offset, creating the file when it is missing, and syncs them to the disk.
 // offset + bytes.size() must not pass AtomicSpan. On failure the file is as it was (a file the
-// write created is removed again).
+// write created under its own name is removed again; one made through a link stays, empty).
 WriteResult writeAt(const QString &name, qint64 offset, const QByteArray &bytes);
 
 } // namespace recordfile

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QValidator>
 
 #include "platform/controls.h"
@@ -135,8 +136,10 @@ void frmPoints::showFirstTime()
 void frmPoints::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    // The name of the last game is offered whole, so that typing replaces it.
-    txtName->selectAll();
+    // The name of the last game is offered whole, so that typing replaces it; a name half typed
+    // when the dialog was minimized stays as it was.
+    if (!event->spontaneous())
+        txtName->selectAll();
 }
 
 void frmPoints::Form_Activate()

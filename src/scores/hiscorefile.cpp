@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score file's two operations, on the record file: the table's twenty records are read
-// from the start of the file and written back in place, one write each.
+// from the start of the file and written back in place, in one write.
 #include "scores/hiscorefile.h"
 
 #include <QDir>
@@ -40,7 +40,8 @@ void HiscoreFile::LoadHiscoreTable(GameState &state)
     const recordfile::ReadResult read = recordfile::readStart(name, TableEnd);
     fillTableFromBytes(state, read.bytes);
     m_loadFailed = !read.ok;
-    m_unsavedEntries.clear();
+    m_fileTable = read.ok ? std::optional(tableOf(state)) : std::nullopt;
+    m_newEntries.clear();
     if (!read.ok) {
         // Writing the stamp now would be writing into a file whose table is unknown.
         m_messages.show(QStringLiteral("Could not read the high scores from %1: %2.")
@@ -62,9 +63,9 @@ void HiscoreFile::LoadHiscoreTable(GameState &state)
 bool HiscoreFile::SaveHiscoreTable(GameState &state)
 {
     const QString name = fileName();
-    if (m_loadFailed) {
+    if (m_loadFailed || m_fileTable) {
         const recordfile::ReadResult read = recordfile::readStart(name, TableEnd);
-        if (!read.ok) {
+        if (!read.ok && m_loadFailed) {
             m_messages.show(QStringLiteral("Could not save the high scores to %1: the file that "
                                            "is there could not be read (%2), so it is left as "
                                            "it is.")
@@ -73,13 +74,15 @@ bool HiscoreFile::SaveHiscoreTable(GameState &state)
         }
         GameState stored;
         fillTableFromBytes(stored, read.bytes);
-        for (const Entry &e : std::as_const(m_unsavedEntries)) {
-            const qint16 rank =
-                hiscoreRank(stored.HiscorePoints, numtext::toInt16(numtext::toDouble(e.points)));
-            insertEntry(stored.HiscoreNames, stored.HiscorePoints, rank, e.name, e.points);
+        if (read.ok && (m_loadFailed || tableOf(stored) != m_fileTable)) {
+            for (const Entry &e : std::as_const(m_newEntries)) {
+                const qint16 score = numtext::toInt16(numtext::toDouble(e.points));
+                const qint16 rank = hiscoreRank(stored.HiscorePoints, score);
+                insertEntry(stored.HiscoreNames, stored.HiscorePoints, rank, e.name, e.points);
+            }
+            state.HiscoreNames = stored.HiscoreNames;
+            state.HiscorePoints = stored.HiscorePoints;
         }
-        state.HiscoreNames = stored.HiscoreNames;
-        state.HiscorePoints = stored.HiscorePoints;
     }
     QByteArray table;
     storeTableInBytes(table, state);
@@ -91,12 +94,17 @@ bool HiscoreFile::SaveHiscoreTable(GameState &state)
         return false;
     }
     m_loadFailed = false;
-    m_unsavedEntries.clear();
+    m_fileTable = tableOf(state);
+    m_newEntries.clear();
     return true;
 }
 
 void HiscoreFile::newEntry(const QString &name, const QString &points)
 {
-    if (m_loadFailed)
-        m_unsavedEntries.append({name, points});
+    m_newEntries.append({name, points});
+}
+
+HiscoreFile::Table HiscoreFile::tableOf(const GameState &state)
+{
+    return {state.HiscoreNames, state.HiscorePoints};
 }

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "scores/hiscorecodec.h"
 #include "state/gamestate.h"
@@ -24,22 +26,32 @@ public:
     // Writes the twenty table slots to records 3..22 in place; everything else in the file
     // stays. Returns false after reporting a failure, in which case the file is as it was.
     //
-    // After a load that could not read the file, the table in memory holds defaults, not the
-    // stored table, and must not be written over it. The save reads the file again: if it reads
-    // now, the scores entered since (newEntry) go into the stored table at their ranks, and that
-    // table is saved and becomes state's; if it still cannot be read, nothing is written.
+    // The table in memory is written over the file's only where the file still holds the table
+    // that this game last read or wrote. Otherwise the scores entered since (newEntry) go into
+    // the file's table at their ranks, and that table is saved and becomes state's:
+    // - after a load that could not read the file, whose table in memory is made of defaults
+    //   (if the file still cannot be read, nothing is written);
+    // - when another copy of the game has saved its own table meanwhile.
     bool SaveHiscoreTable(GameState &state);
 
     // A played score was entered into the table in memory (the table window's insertion).
     void newEntry(const QString &name, const QString &points);
 
 private:
-    MessageBox &m_messages;
-    bool m_loadFailed = false;
+    struct Table
+    {
+        std::array<QString, HiscorePlaces> names, points;
+        bool operator==(const Table &) const = default;
+    };
     struct Entry
     {
         QString name;
         QString points;
     };
-    QList<Entry> m_unsavedEntries; // since a failed load
+    static Table tableOf(const GameState &state);
+
+    MessageBox &m_messages;
+    bool m_loadFailed = false;
+    std::optional<Table> m_fileTable; // as this game last read or wrote it
+    QList<Entry> m_newEntries;        // entered since
 };

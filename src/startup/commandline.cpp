@@ -32,7 +32,8 @@ constexpr QtOption QtOptions[] = {
     {"style", true},           {"stylesheet", true},
     {"reverse", false},        {"widgetcount", false},
     {"sync", false},           {"nograb", false},
-    {"dograb", false},
+    {"dograb", false},         {"icon", true},
+    {"testability", false},
 };
 
 } // namespace

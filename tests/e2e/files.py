@@ -215,7 +215,8 @@ def body(s, verorez):
     named_pipe(s, verorez)
     size_limit(s, verorez)
     unreadable_then_readable(s, verorez)
-    # At the first write the save is killed before it changed anything; it has no second.
+    # At the first write the save is killed before it changed anything. A save made of more than
+    # one write would be killed at its second, half done: this one has none, and must be whole.
     check(kill_mid_save(s, verorez, 1), "the save made no write to be killed at")
     kill_mid_save(s, verorez, 2)
     s.log(f"all odd files met in {now() - t0:.1f} s")

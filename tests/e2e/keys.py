@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Keys as a keyboard delivers them through the X server's key map: the Execute key on the
 Verorez button brings up the key check's message (Qt names no such key, so the program reads
-its key symbol), Enter and Space on it do not; and the focus shows on Exit from the start."""
+its key symbol), Enter and Space on it do not; the focus shows on Exit from the start; a held
+access key acts once."""
 
 import os
 import sys
@@ -10,7 +11,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
 
 from verorezdriver import e2e, pixels, verorez as v  # noqa: E402
-from verorezdriver.clock import check, wait_until  # noqa: E402
+from verorezdriver.clock import check, now, wait_until  # noqa: E402
 
 EXECUTE_KEYCODE = 191
 CHEAT = "Did you try to cheet."
@@ -65,7 +66,27 @@ def body(s, verorez):
     check(frame.find("text", "Counter").text() == "0" and
           frame.find("text", "Timer").text() == "60", "the key check changed the game")
 
+    # A held access key acts once: Alt+X held in the table leaves the table and nothing more
+    # (its repeats would press the game window's Exit next), Alt+N held starts one game.
     v.focus(s, window, "game window")
+    x.key("ctrl+h")
+    table = s.a11y.wait_frame(game, v.TABLE_TITLE, seconds=5)
+    table_window = wait_until(table.window, 3, "the table's X window")
+    v.focus(s, table_window, "table window")
+    x.key("alt+x", delay=1.5)
+    wait_until(lambda: v.gone(s, table_window), 5, "the table window to close")
+    time.sleep(0.5)
+    check(game.running(), "Alt+X held in the table ended the game")
+    timer = frame.find("text", "Timer")
+    v.focus(s, window, "game window")
+    pressed = x.key("alt+n", delay=2.5)  # held 2.5 s, and as long again after the release
+    # Started once, at the press, the countdown has run all this time; restarted by each repeat,
+    # it would have begun only at the release.
+    shown, elapsed = int(timer.text()), now() - pressed
+    check(shown <= 60 - int(elapsed) + 1, f"{elapsed:.1f} s after Alt+N was pressed and held "
+          f"for 2.5 s the countdown shows {shown}: the held key started the game again and again")
+    s.log("a held access key acts once")
+
     x.key("alt+x")
     game.expect_exit(10, 0, "Alt+X after the key check")
 

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,7 @@ private slots:
     void specialFilesAreNeverOpenedOrReplaced_data();
     void specialFilesAreNeverOpenedOrReplaced();
     void aFailedLoadNeverWritesDefaultsOverTheTable();
+    void twoCopiesKeepBothScores();
     void theFileKeepsItsIdentity();
     void aHugeSparseFileStaysSparse();
     void messagesTellTheTrueReason();
@@ -354,6 +356,47 @@ void TestHiscoreFailures::aFailedLoadNeverWritesDefaultsOverTheTable()
     state.HiscoreNames[0] = u"Bo"_qs;
     QVERIFY(file.SaveHiscoreTable(state));
     QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("Bo"));
+}
+
+// Two copies of the game started in one directory each read the table once. When the second
+// leaves its table after the first has saved, the first one's score must not be lost: the
+// second's new score goes into the table on disk instead.
+void TestHiscoreFailures::twoCopiesKeepBothScores()
+{
+    writeAll(path(), oldFile());
+    RecordingMessageBox messages;
+    HiscoreFile alice(messages), bob(messages);
+    GameState a = newTable(), b = newTable();
+    alice.LoadHiscoreTable(a);
+    bob.LoadHiscoreTable(b);
+    QCOMPARE(names(a), oldNames());
+
+    // Each enters a score at place 1 of the table it read (50, 45 ... 5) and leaves it.
+    const auto enter = [](HiscoreFile &file, GameState &state, const QString &name, int points) {
+        std::array<QString, HiscorePlaces> &n = state.HiscoreNames, &p = state.HiscorePoints;
+        std::rotate(n.rbegin(), n.rbegin() + 1, n.rend());
+        std::rotate(p.rbegin(), p.rbegin() + 1, p.rend());
+        n[0] = name;
+        p[0] = QString::number(points);
+        file.newEntry(name, p[0]);
+        QVERIFY(file.SaveHiscoreTable(state));
+    };
+    enter(alice, a, u"Alice"_qs, 60);
+    enter(bob, b, u"Bob"_qs, 70);
+    QCOMPARE(messages.texts(), QStringList());
+    const QStringList both = {u"Bob"_qs,  u"Alice"_qs, u"Old1"_qs, u"Old2"_qs, u"Old3"_qs,
+                              u"Old4"_qs, u"Old5"_qs,  u"Old6"_qs, u"Old7"_qs, u"Old8"_qs};
+    QCOMPARE(names(b), both); // what Bob's table shows from now on
+    const QByteArray saved = readAll(path());
+    for (int p = 1; p <= 10; ++p)
+        QCOMPARE(records::textOf(saved, p + 2), both[p - 1].toLatin1());
+    QCOMPARE(records::textOf(saved, 13), QByteArray("70"));
+    QCOMPARE(records::textOf(saved, 14), QByteArray("60"));
+
+    // Alice plays on: her next save, too, keeps Bob's score.
+    enter(alice, a, u"Alice"_qs, 65);
+    QCOMPARE(names(a).mid(0, 3), (QStringList{u"Bob"_qs, u"Alice"_qs, u"Alice"_qs}));
+    QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("Bob"));
 }
 
 // Saved in place: another name of the file (a hard link) sees the new table, and a file of

@@ -250,7 +250,6 @@ void TestFrmPoints::enterPressesOk()
     }
 }
 
-// A name fits a record of the high-score file: the box takes 126 characters and no more.
 void TestFrmPoints::nameTakesWhatTheFileCanHold_data()
 {
     QTest::addColumn<QString>("typed");
@@ -282,6 +281,7 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold()
     QCOMPARE(state().PlayerName, kept);
 }
 
+// A name fits a record of the high-score file: the box takes 126 characters and no more.
 void TestFrmPoints::nameIsCutAt126Characters()
 {
     playGame(1);
