@@ -145,6 +145,12 @@ void Form::showForm()
     activateWindow();
 }
 
+void Form::prepare()
+{
+    ensurePolished();
+    winId();
+}
+
 void Form::windowActivated(bool cameFromOutside)
 {
     const bool justShown = m_justShown;

@@ -14,6 +14,9 @@ public:
 
     // Shows the window modeless and makes it active; the first show loads it.
     void showForm();
+    // Readies the window for its first show without loading or showing it: its controls' style
+    // and fonts, and its native window, so that the first show costs little more than a map.
+    void prepare();
 
     // The client area: the origin of every twips position, below the menu bar if there is one.
     QWidget *client() const { return m_client; }

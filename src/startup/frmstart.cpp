@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "game/frmverorez.h"
+#include "scores/frmpoints.h"
 #include "platform/controls.h"
 #include "platform/soundcue.h"
 #include "platform/syscolors.h"
@@ -117,9 +118,13 @@ void frmStart::tmrTimer2_Timer()
     // Runs on for the whole program; its later ticks stop a stopped timer and change nothing.
     tmrTimer.stop();
     // The logo is complete and the splash has nothing left to do until the hand-over: build the
-    // game window's widgets now (its load still waits for its first show), so that the
-    // hand-over at 8 s only has to load and show it.
-    QTimer::singleShot(0, this, [this] { m_program.verorezWindow(); });
+    // game window and the score dialog now, short of loading and showing them, so that the
+    // hand-over at 8 s only has to load and show the one, and the end of a game only to show
+    // the other (its first show would cost some 40 ms).
+    QTimer::singleShot(0, this, [this] {
+        m_program.verorezWindow().prepare();
+        m_program.pointsWindow().prepare();
+    });
 }
 
 void frmStart::tmrhide_Timer()
