@@ -36,8 +36,7 @@ QString linkTargetPath(const QString &name)
     if (target.isEmpty())
         return {};
     // As the link says it, not cleaned up on paper: "missing/../x" fails at "missing".
-    return target.startsWith(u'/') ? target
-                                   : QFileInfo(absolutePath(name)).path() + u'/' + target;
+    return target.startsWith(u'/') ? target : QFileInfo(absolutePath(name)).path() + u'/' + target;
 }
 
 QString kindOf(mode_t mode)

@@ -159,12 +159,12 @@ private:
 
     void upload(Sample &s)
     {
-        const pa_sample_spec spec{serverFormat(s.pcm.format), static_cast<uint32_t>(s.pcm.rate),
-                                  static_cast<uint8_t>(s.pcm.channels)};
+        const pa_sample_spec format{serverFormat(s.pcm.format), static_cast<uint32_t>(s.pcm.rate),
+                                    static_cast<uint8_t>(s.pcm.channels)};
         pa_proplist *props = pa_proplist_new();
         nameTheGame(props);
         pa_stream *stream =
-            pa_stream_new_with_proplist(m_context, s.name.constData(), &spec, nullptr, props);
+            pa_stream_new_with_proplist(m_context, s.name.constData(), &format, nullptr, props);
         pa_proplist_free(props);
         if (!stream) {
             s.state = Sample::Bad;

@@ -8,12 +8,12 @@
 #include <QScreen>
 
 #include "game/frmverorez.h"
-#include "scores/frmpoints.h"
 #include "platform/controls.h"
 #include "platform/soundcue.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
 #include "platform/x11window.h"
+#include "scores/frmpoints.h"
 #include "startup/program.h"
 
 namespace {
