@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     // Windows are hidden, never closed; the program ends only through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QtSoundCue sound;
+    ModuleSoundCue sound;
     QtMessageBox messages;
     FixedStateRandom random;
     Program program({sound, messages, random, [] {
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
     // Load the sound system once the first window is on the screen, so that it does not delay
     // it; the first cue is due a second after the window was made. Should the window never be
     // drawn, the first cue loads it.
-    QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, &QtSoundCue::preload);
+    QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, &ModuleSoundCue::preload);
     program.start();
     return QApplication::exec();
 }

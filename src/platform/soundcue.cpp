@@ -68,11 +68,11 @@ QString soundModulePath(const QString &exeDir, const QString &moduleDir)
     return installedFile(QString::fromLatin1(SoundModuleFileName), exeDir, moduleDir);
 }
 
-QtSoundCue::QtSoundCue(QObject *parent) : QObject(parent) {}
+ModuleSoundCue::ModuleSoundCue(QObject *parent) : QObject(parent) {}
 
-QtSoundCue::~QtSoundCue() = default;
+ModuleSoundCue::~ModuleSoundCue() = default;
 
-SoundBackend *QtSoundCue::backend()
+SoundBackend *ModuleSoundCue::backend()
 {
     if (m_loadTried)
         return m_backend.get();
@@ -98,7 +98,7 @@ SoundBackend *QtSoundCue::backend()
     return m_backend.get();
 }
 
-void QtSoundCue::preload()
+void ModuleSoundCue::preload()
 {
     if (SoundBackend *b = backend()) {
         QStringList paths;
@@ -108,7 +108,7 @@ void QtSoundCue::preload()
     }
 }
 
-void QtSoundCue::play(Cue cue)
+void ModuleSoundCue::play(Cue cue)
 {
     if (SoundBackend *b = backend())
         b->play(soundCuePath(cueFileName(cue)));

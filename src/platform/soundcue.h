@@ -42,12 +42,12 @@ QString soundModulePath(const QString &exeDir, const QString &moduleDir);
 // off the one still playing, and a file that cannot be found sounds the system's default beep.
 // The module, and the sound system's libraries with it, is loaded at the first preload or play,
 // so that the first window need not wait for them. Without the module every cue beeps.
-class QtSoundCue final : public QObject, public SoundCue
+class ModuleSoundCue final : public QObject, public SoundCue
 {
     Q_OBJECT
 public:
-    explicit QtSoundCue(QObject *parent = nullptr);
-    ~QtSoundCue() override;
+    explicit ModuleSoundCue(QObject *parent = nullptr);
+    ~ModuleSoundCue() override;
 
     void play(Cue cue) override;
     // Loads every cue ahead of its first play; safe to call more than once.
