@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(g_qtHandler);
     QApplication::setApplicationName(QStringLiteral("Verorez"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QApplication::setApplicationVersion(commandline::version());
     QApplication::setDesktopFileName(QStringLiteral("org.verorez.verorez"));
     // Windows are hidden, never closed; the program ends only through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -49,15 +49,15 @@ Parsed parse(const QStringList &arguments)
                        "too."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and exits."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and exits."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Shows the version and exits."));
     const QCommandLineOption dataDir(
         QStringLiteral("data-dir"),
         QStringLiteral("Keeps the high scores (Hiscore.dat) in the user's data directory, %1, "
                        "instead of the current directory.")
             .arg(QDir::toNativeSeparators(dataDirectory())));
     parser.addOption(help);
-    parser.addOption(version);
+    parser.addOption(versionOption);
     parser.addOption(dataDir);
     for (const QtOption &q : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(q.name));
@@ -82,14 +82,19 @@ Parsed parse(const QStringList &arguments)
     } else if (parser.isSet(help)) {
         parsed.action = Action::Help;
         parsed.text = usage;
-    } else if (parser.isSet(version)) {
+    } else if (parser.isSet(versionOption)) {
         parsed.action = Action::Version;
-        parsed.text = QStringLiteral("%1 1.1\n").arg(program);
+        parsed.text = QStringLiteral("%1 %2\n").arg(program, version());
     }
     parsed.dataDir = parser.isSet(dataDir);
     parsed.platform = parser.value(QStringLiteral("platform"));
     parsed.display = parser.value(QStringLiteral("display"));
     return parsed;
+}
+
+QString version()
+{
+    return QStringLiteral(VEROREZ_VERSION);
 }
 
 QString dataDirectory()

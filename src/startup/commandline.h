@@ -23,6 +23,9 @@ struct Parsed
 // -display ...) are accepted and left for Qt.
 Parsed parse(const QStringList &arguments);
 
+// The program's version, as the build gives it ("1.1").
+QString version();
+
 // The directory in which --data-dir keeps the scores: $XDG_DATA_HOME/verorez, normally
 // ~/.local/share/verorez.
 QString dataDirectory();

@@ -120,7 +120,10 @@ void frmStart::tmrTimer2_Timer()
     // The logo is complete and the splash has nothing left to do until the hand-over: build the
     // game window and the score dialog now, short of loading and showing them, so that the
     // hand-over at 8 s only has to load and show the one, and the end of a game only to show
-    // the other (its first show would cost some 40 ms).
+    // the other (its first show would cost some 40 ms). Once: the later ticks have nothing to do.
+    if (m_prepared)
+        return;
+    m_prepared = true;
     QTimer::singleShot(0, this, [this] {
         m_program.verorezWindow().prepare();
         m_program.pointsWindow().prepare();

@@ -60,4 +60,5 @@ private:
     bool m_handedOver = false;
     bool m_clientPressed = false;
     bool m_painted = false;
+    bool m_prepared = false; // the windows to come are readied
 };
