@@ -169,11 +169,13 @@ void frmVerorez::createControls()
 
 void frmVerorez::applyColours()
 {
-    setColour(client(), QPalette::Window, syscolor::color(syscolor::ButtonText));
+    // The scheme's colours, as far as the fixed colours of the labels and counters stay legible
+    // on them.
+    setColour(client(), QPalette::Window, syscolor::legibleWith(syscolor::ButtonText, LabelText));
     for (QLabel *l : {lblCounter, lblTimer})
         setColour(l, QPalette::WindowText, LabelText);
     for (QLineEdit *t : {txtCounter, txtTimer}) {
-        setColour(t, QPalette::Base, syscolor::color(syscolor::Desktop));
+        setColour(t, QPalette::Base, syscolor::legibleWith(syscolor::Desktop, CounterText));
         setColour(t, QPalette::Text, CounterText);
     }
 }

@@ -165,6 +165,30 @@ void LineControl::paintEvent(QPaintEvent *)
     p.drawLine(lineInPixels().translated(-pos()));
 }
 
+bool TextBox::typesText(Qt::KeyboardModifiers modifiers)
+{
+    // On X11 AltGr comes as the group switch, not as Alt.
+    if (modifiers.testFlag(Qt::GroupSwitchModifier))
+        return true;
+    return !(modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->text().isEmpty() || typesText(event->modifiers())) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The same key without its text: a shortcut still finds it, nothing is typed.
+    QKeyEvent bare(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                   event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                   event->isAutoRepeat(), event->count(), event->device());
+    bare.setTimestamp(event->timestamp());
+    bare.setAccepted(false);
+    QLineEdit::keyPressEvent(&bare);
+    event->setAccepted(bare.isAccepted());
+}
+
 void ColourButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -48,6 +49,23 @@ private:
     int m_width = 1;
     QColor m_fixed;
     int m_systemIndex = -1;
+};
+
+// An editable text box that, like the desktop's own, types nothing for a key held with Alt, Ctrl
+// or Meta: Alt+N pressed out of habit must not replace a name with "n". Its editing shortcuts
+// (Ctrl+A, Ctrl+V, Ctrl+Z and the rest) work as in any text box, and AltGr, which types
+// characters on many keyboards, still types them.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+    // Whether a key press may type its text: not with Alt, Ctrl or Meta held, unless AltGr is.
+    static bool typesText(Qt::KeyboardModifiers modifiers);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A push button drawn in its own colour (the palette's Button role), flat, with a plain raised

@@ -25,6 +25,15 @@ public:
             watcher = new ActivationWatcher(qApp);
     }
 
+    // The window that is the active one as far as the program's windows go: the one the
+    // desktop last activated, or the one shown since, whether the desktop gave it the focus or
+    // not. Disabled windows never are.
+    static QPointer<Form> &current()
+    {
+        static QPointer<Form> form;
+        return form;
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -39,7 +48,7 @@ protected:
                     giveKeyboardBack(form);
                     return false;
                 }
-                m_lastEnabled = form;
+                current() = form;
                 const bool fromOutside = m_cameFromOutside;
                 m_cameFromOutside = false;
                 form->windowActivated(fromOutside);
@@ -71,16 +80,16 @@ private:
         });
     }
 
-    // The window the player used last, if it still takes input; otherwise any other of ours
-    // that does (minimized ones too). The last one may have been hidden since, as the table
-    // is when it is left while the score dialog still waits.
+    // The window the player used or was shown last, if it still takes input; otherwise any
+    // other of ours that does (minimized ones too). The last one may have been hidden since, as
+    // the table is when it is left while the score dialog still waits.
     QWidget *waitingWindow(Form *disabled) const
     {
         auto takesInput = [disabled](Form *form) {
             return form && form != disabled && form->isVisible() && form->isEnabled();
         };
-        if (takesInput(m_lastEnabled))
-            return m_lastEnabled;
+        if (takesInput(current()))
+            return current();
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget *window : windows) {
             if (auto *form = qobject_cast<Form *>(window); takesInput(form))
@@ -100,7 +109,6 @@ private:
     }
 
     bool m_cameFromOutside = false;
-    QPointer<Form> m_lastEnabled; // the enabled window that was last the active one
 };
 
 } // namespace
@@ -137,9 +145,15 @@ void Form::showForm()
         // Space or Enter act on it, and the player should see which control that is.
         setAttribute(Qt::WA_KeyboardFocusChange);
     } else {
-        if (isMinimized())
+        const bool onScreen = isVisible();
+        const bool minimized = isMinimized();
+        if (minimized)
             setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
+        // Shown again while on the screen: a show all the same, unless it is the active window.
+        // (A hidden window's show is seen by showEvent.)
+        if (onScreen)
+            shown(!minimized && ActivationWatcher::current() == this);
     }
     raise();
     activateWindow();
@@ -153,10 +167,23 @@ void Form::prepare()
 
 void Form::windowActivated(bool cameFromOutside)
 {
-    const bool justShown = m_justShown;
-    m_justShown = false;
-    if (activation::runsActivate(justShown, cameFromOutside))
+    const activation::Step s =
+        activation::step(activation::Event::Activated, false, m_activationOwed, cameFromOutside);
+    m_activationOwed = s.owed;
+    if (s.runs)
         Form_Activate();
+}
+
+void Form::shown(bool alreadyActive)
+{
+    const activation::Step s =
+        activation::step(activation::Event::Shown, alreadyActive, m_activationOwed, false);
+    m_activationOwed = s.owed;
+    if (!s.runs)
+        return;
+    if (isEnabled())
+        ActivationWatcher::current() = this;
+    Form_Activate();
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -170,14 +197,17 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::showEvent(QShowEvent *event)
 {
+    // The desktop's own shows (a return from minimized) are none of the program's.
     if (!event->spontaneous())
-        m_justShown = true;
+        shown(false);
     QMainWindow::showEvent(event);
 }
 
 void Form::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    // A new scheme reaches a window that has no palette of its own as a change of its palette;
+    // Qt 6 sends the application-wide event to few widgets.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
         applyColours();
     if (event->type() == QEvent::EnabledChange && isEnabled() && !focusWidget() && m_lastFocus &&
         m_lastFocus->isEnabled())

@@ -23,8 +23,9 @@ public:
     // Sizes the client area of the restored window.
     void setClientSizeTwips(int width, int height);
 
-    // Runs Form_Activate if this activation counts as one among the program's own windows.
-    // Called by the application-wide activation watcher.
+    // Runs Form_Activate if this activation counts as one among the program's own windows and
+    // was not already done for at the window's show. Called by the application-wide activation
+    // watcher.
     void windowActivated(bool cameFromOutside);
 
     virtual void Form_Load() {}
@@ -43,17 +44,43 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The window was shown by the program: what its activation does happens now.
+    void shown(bool alreadyActive);
+
     QWidget *m_client;
     QPointer<QWidget> m_lastFocus; // given back when the window is enabled again
     bool m_loaded = false;
-    bool m_justShown = false;
+    bool m_activationOwed = false; // a show's Form_Activate ran before its activation came
 };
 
 namespace activation {
-// Whether an activation of one of the program's windows runs its Form_Activate: always when the
-// window was just shown, otherwise only when it did not come back from another application.
-constexpr bool runsActivate(bool justShown, bool cameFromOutside)
+
+enum class Event {
+    Shown,     // the program showed the window, or showed it again while it was not the active one
+    Activated, // the desktop made the window the active one
+};
+
+struct Step
 {
-    return justShown || !cameFromOutside;
+    bool runs; // Form_Activate runs
+    bool owed; // the activation that a show asked for has not come yet
+    constexpr bool operator==(const Step &) const = default;
+};
+
+// What an event does to one of the program's windows. A show runs Form_Activate at once: a
+// desktop may show a window without making it the active one (GNOME refuses the focus to a
+// window shown without a fresh input event), and what the window does on its activation must
+// not wait for an activation that may never come. The activation that the show asked for, when
+// it does come, is then no new one. Any other activation runs Form_Activate when it is one among
+// the program's own windows, not a return from another application. A show of the window that
+// is already the active one is none: nothing changes.
+constexpr Step step(Event event, bool alreadyActive, bool owed, bool cameFromOutside)
+{
+    if (event == Event::Shown)
+        return alreadyActive ? Step{false, owed} : Step{true, true};
+    if (owed)
+        return {false, false};
+    return {!cameFromOutside, false};
 }
+
 } // namespace activation

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/designfont.h"
 #include "platform/numtext.h"
+#include "platform/syscolors.h"
 #include "platform/twips.h"
 #include "scores/hiscorefile.h"
 #include "scores/ranking.h"
@@ -62,11 +63,19 @@ frmHiscore::frmHiscore(GameState &state, HiscoreFile &file, ScoreWindows &window
     cmdExit->setAutoDefault(false);
     clickAtOnceOnAccessKey(cmdExit);
     setColour(cmdExit, QPalette::Button, BoxBackground);
+    applyColours();
     twips::place(cmdExit, 2520, 7560, 1215, 495);
     connect(cmdExit, &QPushButton::clicked, this, &frmHiscore::cmdExit_Click);
     cmdExit->setFocus(); // the only tab stop holds the focus when the window first shows
 
     setClientSizeTwips(6510, 8385);
+}
+
+void frmHiscore::applyColours()
+{
+    // Exit's caption, the scheme's button text on red, as long as it stays legible there.
+    setColour(cmdExit, QPalette::ButtonText,
+              syscolor::legibleWith(syscolor::ButtonText, BoxBackground));
 }
 
 void frmHiscore::Form_Activate()

@@ -20,6 +20,7 @@ public:
 
 protected:
     void frameClose() override;
+    void applyColours() override;
 
 private:
     // The tests look at the boxes and press Exit through its handler.

@@ -66,7 +66,7 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     c->setAutoFillBackground(true);
 
     const QFont adlib = designfont::font(QStringLiteral("AdLib BT"), 20.25);
-    txtName = named(new QLineEdit(QStringLiteral("Your Name"), c), u"txtName");
+    txtName = named(new TextBox(QStringLiteral("Your Name"), c), u"txtName");
     txtName->setAccessibleName(QStringLiteral("Name"));
     txtName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtName->setFont(adlib);
@@ -113,11 +113,14 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
 void frmPoints::applyColours()
 {
     setColour(client(), QPalette::Window, syscolor::color(syscolor::ButtonText));
+    // The green text, and OK's caption on green, in the scheme's colours as far as they stay
+    // legible: a dark scheme's white would leave them unreadable.
     for (QLineEdit *t : {txtName, txtPoint}) {
-        setColour(t, QPalette::Base, syscolor::color(syscolor::WindowText));
+        setColour(t, QPalette::Base, syscolor::legibleWith(syscolor::WindowText, Green));
         setColour(t, QPalette::Text, Green);
     }
     setColour(cmdOK, QPalette::Button, Green);
+    setColour(cmdOK, QPalette::ButtonText, syscolor::legibleWith(syscolor::ButtonText, Green));
 }
 
 void frmPoints::showFirstTime()

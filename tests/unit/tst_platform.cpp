@@ -31,8 +31,10 @@ private slots:
     void virtualKeys();
     void activationRule_data();
     void activationRule();
-    void desktopColourKeepsGreenLegible_data();
-    void desktopColourKeepsGreenLegible();
+    void contrastOfColours_data();
+    void contrastOfColours();
+    void schemeColourOnlyWhereLegible_data();
+    void schemeColourOnlyWhereLegible();
     void twipsToPixels_data();
     void twipsToPixels();
     void randomSourceIsFixedAndBelowOne();
@@ -148,44 +150,111 @@ void TestPlatform::virtualKeys()
 
 void TestPlatform::activationRule_data()
 {
-    QTest::addColumn<bool>("justShown");
+    using activation::Event;
+    QTest::addColumn<Event>("event");
+    QTest::addColumn<bool>("alreadyActive");
+    QTest::addColumn<bool>("owed");
     QTest::addColumn<bool>("fromOutside");
     QTest::addColumn<bool>("runs");
-    QTest::newRow("shown") << true << false << true;
-    QTest::newRow("shown while the program was in the background") << true << true << true;
-    QTest::newRow("clicked from another of our windows") << false << false << true;
-    QTest::newRow("back from another application") << false << true << false;
+    QTest::addColumn<bool>("owedAfter");
+    // event, already the active window, activation owed to a show, from outside: runs, owed
+    QTest::newRow("shown") << Event::Shown << false << false << false << true << true;
+    QTest::newRow("shown again before its activation came")
+        << Event::Shown << false << true << false << true << true;
+    QTest::newRow("shown while already the active window")
+        << Event::Shown << true << false << false << false << false;
+    QTest::newRow("the show's own activation")
+        << Event::Activated << false << true << false << false << false;
+    QTest::newRow("the show's own activation, the program was in the background")
+        << Event::Activated << false << true << true << false << false;
+    QTest::newRow("clicked from another of our windows")
+        << Event::Activated << false << false << false << true << false;
+    QTest::newRow("back from another application")
+        << Event::Activated << false << false << true << false << false;
 }
 
-// Form_Activate runs among our own windows, never for a return from another application.
+// Form_Activate runs once for a show, whether the desktop activates the window or not, and
+// among our own windows, never for a return from another application.
 void TestPlatform::activationRule()
 {
-    QFETCH(bool, justShown);
+    QFETCH(activation::Event, event);
+    QFETCH(bool, alreadyActive);
+    QFETCH(bool, owed);
     QFETCH(bool, fromOutside);
     QFETCH(bool, runs);
-    QCOMPARE(activation::runsActivate(justShown, fromOutside), runs);
+    QFETCH(bool, owedAfter);
+    const activation::Step s = activation::step(event, alreadyActive, owed, fromOutside);
+    QCOMPARE(s.runs, runs);
+    QCOMPARE(s.owed, owedAfter);
 }
 
-void TestPlatform::desktopColourKeepsGreenLegible_data()
+void TestPlatform::contrastOfColours_data()
 {
-    QTest::addColumn<QColor>("shadow");
-    QTest::addColumn<QColor>("desktop");
-    QTest::newRow("dark scheme shadow is used")
-        << QColor(0x10, 0x10, 0x30) << QColor(0x10, 0x10, 0x30);
-    QTest::newRow("pale shadow falls back to black")
-        << QColor(0xE0, 0xE0, 0xE0) << QColor(Qt::black);
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("contrast");
+    QTest::newRow("black and white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white and black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same") << QColor(0x12, 0x60, 0x8A) << QColor(0x12, 0x60, 0x8A) << 1.0;
+    QTest::newRow("green on black") << QColor(0, 0xFF, 0) << QColor(Qt::black) << 15.30;
+    QTest::newRow("green on white") << QColor(0, 0xFF, 0) << QColor(Qt::white) << 1.37;
+    QTest::newRow("grey on white") << QColor(0x80, 0x80, 0x80) << QColor(Qt::white) << 3.95;
 }
 
-// The desktop colour has no Qt role: it follows the scheme's shadow unless that is too pale.
-void TestPlatform::desktopColourKeepsGreenLegible()
+// The guidelines' contrast ratio, to two places.
+void TestPlatform::contrastOfColours()
 {
-    QFETCH(QColor, shadow);
-    QFETCH(QColor, desktop);
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, contrast);
+    QCOMPARE(qRound(syscolor::contrast(a, b) * 100) / 100.0, contrast);
+}
+
+void TestPlatform::schemeColourOnlyWhereLegible_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("scheme");
+    QTest::addColumn<QColor>("fixed");
+    QTest::addColumn<QColor>("used");
+    const QColor green(0, 0xFF, 0), red(0xFF, 0, 0), grey(0x80, 0x80, 0x80);
+    const QColor black(Qt::black), white(Qt::white);
+    QTest::newRow("a dark desktop under green")
+        << int(syscolor::Desktop) << QColor(0x10, 0x10, 0x30) << green << QColor(0x10, 0x10, 0x30);
+    QTest::newRow("a pale desktop under green")
+        << int(syscolor::Desktop) << QColor(0xE0, 0xE0, 0xE0) << green << black;
+    QTest::newRow("teal under green, 3.5:1")
+        << int(syscolor::Desktop) << QColor(0, 0x80, 0x80) << green << QColor(0, 0x80, 0x80);
+    QTest::newRow("grey under green, 2.9:1") << int(syscolor::Desktop) << grey << green << black;
+    QTest::newRow("white window text under green")
+        << int(syscolor::WindowText) << white << green << black;
+    QTest::newRow("black window text under green")
+        << int(syscolor::WindowText) << black << green << black;
+    QTest::newRow("white button text on red, 4:1")
+        << int(syscolor::ButtonText) << white << red << white;
+    QTest::newRow("white button text under grey, 3.9:1")
+        << int(syscolor::ButtonText) << white << grey << white;
+    QTest::newRow("pale grey button text under grey")
+        << int(syscolor::ButtonText) << QColor(0xB0, 0xB0, 0xB0) << grey << black;
+}
+
+// A system colour that meets a fixed one follows the scheme while the pair keeps 3:1, and is
+// black otherwise; the desktop colour is the scheme's shadow.
+void TestPlatform::schemeColourOnlyWhereLegible()
+{
+    QFETCH(int, index);
+    QFETCH(QColor, scheme);
+    QFETCH(QColor, fixed);
+    QFETCH(QColor, used);
     QPalette p;
-    p.setColor(QPalette::Shadow, shadow);
-    p.setColor(QPalette::ButtonText, Qt::red);
-    QCOMPARE(syscolor::color(syscolor::Desktop, p), desktop);
-    QCOMPARE(syscolor::color(syscolor::ButtonText, p), QColor(Qt::red));
+    p.setColor(QPalette::Shadow, Qt::magenta);
+    p.setColor(QPalette::WindowText, Qt::magenta);
+    p.setColor(QPalette::ButtonText, Qt::magenta);
+    const QPalette::ColorRole role = index == syscolor::Desktop      ? QPalette::Shadow
+                                     : index == syscolor::WindowText ? QPalette::WindowText
+                                                                     : QPalette::ButtonText;
+    p.setColor(role, scheme);
+    QCOMPARE(syscolor::color(index, p), scheme);
+    QCOMPARE(syscolor::legibleWith(index, fixed, p), used);
 }
 
 void TestPlatform::twipsToPixels_data()

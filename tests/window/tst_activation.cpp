@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Activation among the program's windows: which activations run Form_Activate.
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 
 #include "game/frmverorez.h"
 #include "platform/messagebox.h"
+#include "records.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "testprogram.h"
@@ -19,6 +21,8 @@ class TestActivation : public QObject
     Q_OBJECT
 private slots:
     void switchingBetweenOurWindowsActivates();
+    void aWindowShownWithoutTheFocusDoesItsWork_data();
+    void aWindowShownWithoutTheFocusDoesItsWork();
     void aDisabledWindowCannotTakeTheActivationAway();
     void theWaitingWindowTakesTheKeyboardBack_data();
     void theWaitingWindowTakesTheKeyboardBack();
@@ -44,6 +48,93 @@ void TestActivation::switchingBetweenOurWindowsActivates()
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     QCOMPARE(table.txtName[0]->text(), u"Changed"_qs); // refilled by the activation
+}
+
+namespace {
+
+// A desktop that shows windows without activating them, as GNOME's focus-stealing prevention
+// does for a window shown without a fresh input event: while it lives, no window of the program
+// learns that it became the active one.
+class RefusedActivation : public QObject
+{
+public:
+    RefusedActivation() { qApp->installEventFilter(this); } // seen before the program's watcher
+    ~RefusedActivation() override { qApp->removeEventFilter(this); }
+    int refused = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType() ||
+            !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        ++refused;
+        return true;
+    }
+};
+
+} // namespace
+
+void TestActivation::aWindowShownWithoutTheFocusDoesItsWork_data()
+{
+    QTest::addColumn<bool>("tableLeftOpen");  // opened from the menu during the game
+    QTest::addColumn<bool>("focusComesLate"); // the desktop activates the table after all
+    QTest::newRow("dialog and table shown") << false << false;
+    QTest::newRow("the table's activation comes late") << false << true;
+    QTest::newRow("table left open, shown again") << true << false;
+}
+
+// The score dialog and the table do their work when they are shown, whether or not the desktop
+// activates them: the dialog reports the points, the table enters the new score in yellow and
+// its Exit saves it. An activation that comes after all does not do the work again, which would
+// fill the table's boxes afresh and lose the entry.
+void TestActivation::aWindowShownWithoutTheFocusDoesItsWork()
+{
+    QFETCH(bool, tableLeftOpen);
+    QFETCH(bool, focusComesLate);
+    TestProgram t;
+    frmVerorez &game = t.game();
+    game.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    frmHiscore &table = t.program.hiscoreWindow();
+    if (tableLeftOpen) {
+        game.mnuOptionsHigh->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        game.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game));
+    }
+    auto refusal = std::make_unique<RefusedActivation>();
+    t.playGame(4);
+    frmPoints &points = t.program.pointsWindow();
+    QVERIFY(points.isVisible());
+    QTRY_VERIFY(refusal->refused > 0); // the desktop's answer to the show has come
+    QCOMPARE(points.txtPoint->text(), u"got 4 points"_qs);
+
+    points.txtName->setText(u"Ada"_qs);
+    points.cmdOK_Click();
+    QVERIFY(table.isVisible());
+    const QColor yellow(0xFF, 0xFF, 0x00), grey(0x40, 0x40, 0x40);
+    for (int i = 0; i < HiscorePlaces; ++i) {
+        QCOMPARE(table.txtName[i]->text(), i == 0 ? u"Ada"_qs : u"Name%1"_qs.arg(i));
+        QCOMPARE(table.txtPoint[i]->text(), i == 0 ? u"4"_qs : u"0"_qs);
+        QCOMPARE(table.txtName[i]->palette().color(QPalette::Text), i == 0 ? yellow : grey);
+    }
+    if (focusComesLate) {
+        refusal.reset();
+        // Offscreen, the table already is Qt's active window; the desktop's word comes now.
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&table, &activate);
+        QCOMPARE(table.txtName[0]->text(), u"Ada"_qs);
+        QCOMPARE(table.txtName[0]->palette().color(QPalette::Text), yellow);
+    }
+
+    table.cmdExit_Click();
+    QFile f(t.hiscorePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(records::textOf(bytes, 3), QByteArray("Ada"));
+    QCOMPARE(records::textOf(bytes, 13), QByteArray("4"));
+    QCOMPARE(records::textOf(bytes, 4), QByteArray("Name1"));
 }
 
 // At the end of a game the new entry lives only in the table's boxes until Exit. A window

@@ -2,6 +2,7 @@
 // The score entry dialog: its layout and place on the screen, the name check, Enter, the
 // hand-over to the table or back to the game, and closing it through the frame.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -43,6 +44,8 @@ private slots:
     void placedOnTheScreen();
     void nameCheck_data();
     void nameCheck();
+    void keysInTheNameBox_data();
+    void keysInTheNameBox();
     void enterPressesOk_data();
     void enterPressesOk();
     void nameTakesWhatTheFileCanHold_data();
@@ -166,6 +169,70 @@ void TestFrmPoints::placedOnTheScreen()
     QCOMPARE(d.geometry(), QRect(screenOrigin + QPoint(166, 225), QSize(472, 188)));
     QCOMPARE(d.windowState(), Qt::WindowNoState);
     QVERIFY(!d.isModal());
+}
+
+void TestFrmPoints::keysInTheNameBox_data()
+{
+    QTest::addColumn<bool>("cursorAtEnd"); // the offered name unselected first, by End
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text"); // the text the key event carries, as X gives it
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("selected");
+    const QString offered = u"Your Name"_qs;
+    const int alt = Qt::AltModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    QTest::newRow("n") << false << int(Qt::Key_N) << 0 << u"n"_qs << u"n"_qs << QString();
+    QTest::newRow("Shift+N") << false << int(Qt::Key_N) << shift << u"N"_qs << u"N"_qs << QString();
+    QTest::newRow("Alt+N") << false << int(Qt::Key_N) << alt << u"n"_qs << offered << offered;
+    QTest::newRow("Alt+Shift+N") << false << int(Qt::Key_N) << (alt | shift) << u"N"_qs << offered
+                                 << offered;
+    QTest::newRow("Alt+N at the end")
+        << true << int(Qt::Key_N) << alt << u"n"_qs << offered << QString();
+    QTest::newRow("Meta+N") << false << int(Qt::Key_N) << int(Qt::MetaModifier) << u"n"_qs
+                            << offered << offered;
+    QTest::newRow("Ctrl+Alt+N") << false << int(Qt::Key_N) << (ctrl | alt) << u"n"_qs << offered
+                                << offered;
+    // A German keyboard's AltGr+Q types '@': X reports AltGr as the group switch, Wayland as
+    // no modifier at all.
+    QTest::newRow("AltGr+Q, group switch")
+        << false << int(Qt::Key_At) << int(Qt::GroupSwitchModifier) << u"@"_qs << u"@"_qs
+        << QString();
+    QTest::newRow("AltGr+Q, no modifier")
+        << false << int(Qt::Key_At) << 0 << u"@"_qs << u"@"_qs << QString();
+    QTest::newRow("AltGr+Q at the end") << true << int(Qt::Key_At) << int(Qt::GroupSwitchModifier)
+                                        << u"@"_qs << u"Your Name@"_qs << QString();
+    // The editing shortcuts work as before.
+    QTest::newRow("Ctrl+A") << true << int(Qt::Key_A) << ctrl << u"\x01"_qs << offered << offered;
+    QTest::newRow("Ctrl+V") << false << int(Qt::Key_V) << ctrl << u"\x16"_qs << u"Ada"_qs
+                            << QString();
+    QTest::newRow("Ctrl+Backspace")
+        << true << int(Qt::Key_Backspace) << ctrl << u"\x08"_qs << u"Your "_qs << QString();
+}
+
+// When a game ends the offered name is selected and has the keyboard. A key held with Alt, Ctrl
+// or Meta types nothing over it (Alt+N out of habit would store "n"); characters that AltGr
+// types are typed, and the editing shortcuts work.
+void TestFrmPoints::keysInTheNameBox()
+{
+    QFETCH(bool, cursorAtEnd);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, selected);
+    QGuiApplication::clipboard()->setText(u"Ada"_qs);
+    playGame(3);
+    QLineEdit *box = dialog().txtName;
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->selectedText(), u"Your Name"_qs);
+    if (cursorAtEnd)
+        QTest::keyClick(box, Qt::Key_End);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(box, &release);
+    QCOMPARE(box->text(), name);
+    QCOMPARE(box->selectedText(), selected);
 }
 
 void TestFrmPoints::nameCheck_data()

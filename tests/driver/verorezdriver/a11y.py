@@ -119,6 +119,21 @@ class Control:
         sent."""
         return self.desktop.session.x.click(*self.centre())
 
+    def press(self):
+        """Presses the control through the accessibility tree, as a screen reader or switch
+        access does: no key or pointer event reaches the X server, so the window manager sees no
+        input that would let a window shown in answer take the focus."""
+
+        def act():
+            action = self.acc.queryAction()
+            names = [action.getName(i).lower() for i in range(action.nActions)]
+            for wanted in ("press", "click", "activate"):
+                if wanted in names:
+                    return action.doAction(names.index(wanted))
+            raise Failure(f"{self.describe()} has no press action, only {names}")
+
+        self._ask("press action", act)
+
     def states(self):
         def read():
             self.acc.clear_cache()

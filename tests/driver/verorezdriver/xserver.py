@@ -21,6 +21,7 @@ _MODIFIERS = {
     "shift": "Shift_L",
     "alt": "Alt_L",
     "super": "Super_L",
+    "altgr": "ISO_Level3_Shift",  # on layouts that have it, such as 'de'
 }
 _ALIASES = {"enter": "Return", "esc": "Escape", "del": "Delete", "tab": "Tab", "space": "space"}
 
@@ -350,6 +351,16 @@ class XServer:
         # not have read yet.
         self.d._update_keymap(keycode, 1)
 
+    def set_layout(self, layout):
+        """Gives the keyboard an XKB layout, as `setxkbmap LAYOUT` does (e.g. 'de'). Do it before
+        the program starts, so that it reads the keyboard map with it."""
+        import subprocess
+
+        subprocess.run(["setxkbmap", "-display", self.d.get_display_name(), layout], check=True)
+        self.d.sync()
+        first = self.d.display.info.min_keycode
+        self.d._update_keymap(first, self.d.display.info.max_keycode - first + 1)
+
     def keysym_of(self, keycode):
         return self.d.keycode_to_keysym(keycode, 0)
 
@@ -363,6 +374,49 @@ class XServer:
             raise RuntimeError("screenshots need a 24-bit screen")
         img = self.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
         return Image.frombytes("RGB", (w, h), img.data, "raw", "BGRX")
+
+
+class OtherApplication:
+    """A window of another program that the player works in: the window manager gives it the
+    focus, and `work()` stamps it with the time of the player's latest input, as a toolkit does
+    at every key press. A window manager that prevents focus stealing then refuses the focus to
+    a window of the game shown without a fresh input event of its own."""
+
+    def __init__(self, server, title="Another program"):
+        self.x = server
+        d = server.d
+        self.window = server.root.create_window(
+            900, 600, 300, 200, 0, d.screen().root_depth,
+            background_pixel=d.screen().white_pixel, event_mask=X.PropertyChangeMask)
+        self.id = self.window.id
+        self.window.set_wm_name(title)
+        self.window.set_wm_class("other", "Other")
+        self.window.map()
+        d.sync()
+
+    def work(self):
+        """Notes input now: the server's time, read from a property change, as the window's
+        _NET_WM_USER_TIME."""
+        d = self.x.d
+        self.window.change_property(self.x.atom("_VEROREZ_DRIVER_NOW"), Xatom.CARDINAL, 32, [0])
+        d.flush()
+        deadline = now() + 2
+        t = None
+        while t is None and now() < deadline:
+            while d.pending_events():
+                ev = d.next_event()
+                if ev.type == X.PropertyNotify and ev.window.id == self.id:
+                    t = ev.time
+            if t is None:
+                select.select([d], [], [], 0.1)
+        if t is None:
+            raise RuntimeError("the X server did not report the property change")
+        self.window.change_property(self.x.atom("_NET_WM_USER_TIME"), Xatom.CARDINAL, 32, [t])
+        d.sync()
+
+    def close(self):
+        self.window.destroy()
+        self.x.d.sync()
 
 
 def _sleep(seconds):
