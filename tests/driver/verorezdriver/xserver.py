@@ -15,6 +15,8 @@ from Xlib.protocol import event as xevent
 
 from .clock import now
 
+XK.load_keysym_group("xkb")  # ISO_Level3_Shift, AltGr on most layouts
+
 _MODIFIERS = {
     "ctrl": "Control_L",
     "control": "Control_L",
