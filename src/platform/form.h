@@ -24,8 +24,8 @@ public:
     void setClientSizeTwips(int width, int height);
 
     // Runs Form_Activate if this activation counts as one among the program's own windows and
-    // was not already done for at the window's show. Called by the application-wide activation
-    // watcher.
+    // is not the one that the window's show asked for, whose work was done at the show. Called
+    // by the application-wide activation watcher.
     void windowActivated(bool cameFromOutside);
 
     virtual void Form_Load() {}
@@ -56,7 +56,7 @@ private:
 namespace activation {
 
 enum class Event {
-    Shown,     // the program showed the window, or showed it again while it was not the active one
+    Shown,     // the program showed the window, or showed it again while it was on the screen
     Activated, // the desktop made the window the active one
 };
 
@@ -64,7 +64,6 @@ struct Step
 {
     bool runs; // Form_Activate runs
     bool owed; // the activation that a show asked for has not come yet
-    constexpr bool operator==(const Step &) const = default;
 };
 
 // What an event does to one of the program's windows. A show runs Form_Activate at once: a

@@ -124,6 +124,7 @@ class XValues(unittest.TestCase):
         self.assertEqual(parse_combo("ctrl+shift+a"), (["Control_L", "Shift_L"], "a"))
         self.assertEqual(parse_combo("alt+F4"), (["Alt_L"], "F4"))
         self.assertEqual(parse_combo("Return"), ([], "Return"))
+        self.assertEqual(parse_combo("altgr+q"), (["ISO_Level3_Shift"], "q"))
         with self.assertRaises(ValueError):
             parse_combo("hyper+x")
 
