@@ -90,6 +90,15 @@ int main(int argc, char *argv[])
                          qPrintable(failure));
     }
 
+    // On GNOME's Wayland the game runs on XWayland unless the player names a platform: there
+    // the splash window's fixed frame, the windows kept out of the task bar and the focus handed
+    // to the waiting window work as on any X11 desktop, and the windows get the desktop's own
+    // title bars instead of Qt's.
+    const QByteArray platform = commandline::platformToAsk(
+        options, qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+
     g_display = options.display.isEmpty() ? qgetenv("DISPLAY") : options.display.toLocal8Bit();
     g_platform =
         options.platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : options.platform.toLocal8Bit();

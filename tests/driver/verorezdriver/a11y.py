@@ -119,6 +119,23 @@ class Control:
         sent."""
         return self.desktop.session.x.click(*self.centre())
 
+    def press(self):
+        """Presses the control through its accessible action, as a screen reader or a switch
+        user does: no key or pointer event reaches the desktop. Returns when it was asked."""
+        from .clock import now
+
+        def act():
+            actions = self.acc.queryAction()
+            names = [actions.getName(i).lower() for i in range(actions.nActions)]
+            for wanted in ("press", "click", "activate", "showmenu"):
+                if wanted in names:
+                    t = now()
+                    actions.doAction(names.index(wanted))
+                    return t
+            raise Gone(f"{self.describe()} has no press action (it has {names})")
+
+        return self._ask("press action", act)
+
     def states(self):
         def read():
             self.acc.clear_cache()
