@@ -7,7 +7,8 @@ wayland platform) and on XWayland (xcb), where the desktop's ways differ from op
 desktop: the splash window's hand-over to the game window after a real click, the focus and
          keys reaching the game window, the splash not coming back at its 8-s mark, and every
          exit; on XWayland started as a GNOME session starts it (no platform named), where it
-         must choose XWayland itself; on Wayland with the platform named on its command line.
+         must choose XWayland itself; on Wayland with the platform named on its command line,
+         then in QT_QPA_PLATFORM, and once with no X display at all.
 game:    a whole qualifying game, its hits pressed through the accessibility tree, with a
          terminal holding the focus when the time is up: the points dialog is shown without the
          focus (on Wayland mostly; on X11 Qt asks for it and gets it) and must still say what
@@ -145,9 +146,14 @@ def desktop(s, verorez, platform):
     game.expect_exit(10, 0, "Alt+X in the game window")
     s.log("Alt+X in the game window: the game ended with status 0")
 
-    env = {"QT_QPA_PLATFORM": platform}
     for n, (way, what) in enumerate(EXITS, 2):
+        env = {"QT_QPA_PLATFORM": platform}
+        if platform == "wayland" and way is splash_close:
+            # A Wayland session without XWayland: the game leaves the choice to Qt.
+            env = {"QT_QPA_PLATFORM": None, "DISPLAY": None}
         game = s.launch(verorez, cwd=s.new_dir(f"run{n}"), env=env)
+        if "DISPLAY" in env:
+            expect_platform(s, game, "wayland", "started with WAYLAND_DISPLAY alone")
         way(s, game, platform)
         game.expect_exit(10, 0, what)
         s.log(f"{what}: the game ended with status 0")
@@ -220,10 +226,11 @@ def game(s, verorez, platform):
     wait_until(lambda: counter.text() == str(HITS), 2, f"the counter to show {HITS} hits")
     s.log(f"New and {HITS} hits pressed through the accessibility tree")
 
-    # Shortly before the time is up the player turns to a terminal. With GNOME's "strict"
+    # Some seconds before the time is up (mutter, drawing in software, can be slow under load)
+    # the player turns to a terminal. With GNOME's "strict"
     # focus for new windows (set for this session) mutter then gives no window shown later the
     # focus, unless the program asks for it with a fresh timestamp (Qt does on X11).
-    while now() - t_new < 55:
+    while now() - t_new < 48:
         time.sleep(0.5)
     other = ForeignWindow(s.display, "Terminal", wm_class=("xterm", "XTerm"))
     s.closers.append(other)
@@ -234,13 +241,19 @@ def game(s, verorez, platform):
     clicks = []
 
     def click_terminal():
-        # The window may be on the screen a moment after X says it is shown.
-        if s.x.active_window() != other.id:
+        # A click, so that mutter knows the player is using the terminal; more while the window
+        # is not on the screen yet though X says it is shown.
+        if not clicks or s.x.active_window() != other.id:
             clicks.append(inp.click(ox + ow // 2, oy + oh // 2))
             time.sleep(0.3)
         return s.x.active_window() == other.id
 
-    wait_until(click_terminal, 5, "the terminal to take the focus from a click on it")
+    try:
+        wait_until(click_terminal, 8, "the terminal to take the focus from a click on it")
+    except Failure:
+        held = s.x.active_window()
+        raise Failure(f"{len(clicks)} clicks on the terminal at {geometry} did not give it the "
+                      f"focus: 0x{held or 0:x} {s.x.title(held or 0)!r} has it") from None
     wait_until(lambda: not active(frame), 3, "the game window to lose the focus to the terminal")
     s.log(f"a terminal has the focus after {len(clicks)} click(s) on it")
 
@@ -267,9 +280,21 @@ def game(s, verorez, platform):
     # the keyboard, so the player is not trapped behind a window that takes no input.
     fx, fy, fw, fh = v.client_area(frame)
     inp.click(fx + 40, fy + fh - 40)
-    wait_until(lambda: active(dialog), 3, "the points dialog to come back with the keyboard "
-               "after a click on the greyed game window")
-    s.log("a click on the greyed game window gave the keyboard to the points dialog")
+    try:
+        wait_until(lambda: active(dialog), 3, "the points dialog to come back with the keyboard "
+                   "after a click on the greyed game window")
+        s.log("a click on the greyed game window gave the keyboard to the points dialog")
+    except Failure:
+        if platform != "wayland":
+            raise
+        # Natively on Wayland a program cannot give one of its windows the focus without a
+        # fresh input event on it: the game asks, mutter may refuse. The player then clicks the
+        # dialog itself, which mutter places in the middle of the screen over the game window.
+        s.log("natively on Wayland a click on the greyed game window left the points dialog "
+              "without the keyboard; the player clicks the dialog")
+        inp.click(640, 512)
+        wait_until(lambda: active(dialog), 3, "the points dialog to take the keyboard from a "
+                   "click on it")
     inp.key("ctrl+a")
     inp.type("Tester")
     name = dialog.find("text", "Name")

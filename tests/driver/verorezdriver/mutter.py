@@ -83,7 +83,7 @@ class RemoteInput:
     def _call(self, path, method, args):
         self.bus.call_sync("org.gnome.Mutter.RemoteDesktop", path,
                            "org.gnome.Mutter.RemoteDesktop.Session", method, args, None, 0,
-                           5000, None)
+                           20000, None)
         return now()
 
     def close(self):

@@ -405,21 +405,23 @@ class Session:
         w, h = self.size.split("x")[:2]
         runtime = self._dir("xdg-mutter", None, 0o700)
         reported = self._path("mutter-display")
-        env = dict(self.env, XDG_RUNTIME_DIR=runtime)
-        if self.mutter_settings:
-            # mutter reads its settings from a key file of the session's own, not from the
-            # user's dconf database.
-            home = self._dir("mutter-home")
-            os.makedirs(os.path.join(home, ".config/glib-2.0/settings"))
-            with open(os.path.join(home, ".config/glib-2.0/settings/keyfile"), "w") as f:
-                f.write(self.mutter_settings)
-            env.update(HOME=home, GSETTINGS_BACKEND="keyfile")
+        # mutter reads its settings from a key file of the session's own, not from the user's
+        # dconf database. No bell: with no sound card it would stall mutter in ALSA at each of
+        # the game's beeps.
+        home = self._dir("mutter-home")
+        os.makedirs(os.path.join(home, ".config/glib-2.0/settings"))
+        with open(os.path.join(home, ".config/glib-2.0/settings/keyfile"), "w") as f:
+            f.write("[org/gnome/desktop/wm/preferences]\naudible-bell=false\n"
+                    "[org/gnome/desktop/sound]\nevent-sounds=false\n"
+                    + (self.mutter_settings or ""))
+        env = dict(self.env, XDG_RUNTIME_DIR=runtime, HOME=home, GSETTINGS_BACKEND="keyfile")
         compositor = Service("mutter",
                              ["mutter", "--wayland", "--headless", "--virtual-monitor", f"{w}x{h}",
                               "--wayland-display", "verorez-wayland", "--", "sh", "-c",
                               mutter.REPORTER, "reporter", reported],
                              env, self._path("mutter.log"), watchdog=self._watchdog_in)
         self.services.append(compositor)
+        self.keep("mutter.log", lambda: compositor.output().encode())
         self.display, *auth = mutter.wait_for_file(reported, compositor, 30,
                                                    "mutter to start XWayland").split("\n")
         if auth and auth[0]:
