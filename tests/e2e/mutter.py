@@ -227,9 +227,9 @@ def game(s, verorez, platform):
     s.log(f"New and {HITS} hits pressed through the accessibility tree")
 
     # Some seconds before the time is up (mutter, drawing in software, can be slow under load)
-    # the player turns to a terminal. With GNOME's "strict"
-    # focus for new windows (set for this session) mutter then gives no window shown later the
-    # focus, unless the program asks for it with a fresh timestamp (Qt does on X11).
+    # the player turns to a terminal. With GNOME's "strict" focus for new windows (set for this
+    # session) mutter then gives no window shown later the focus, unless the program asks for
+    # it with a fresh timestamp (Qt does on X11).
     while now() - t_new < 48:
         time.sleep(0.5)
     other = ForeignWindow(s.display, "Terminal", wm_class=("xterm", "XTerm"))
@@ -280,27 +280,33 @@ def game(s, verorez, platform):
     # the keyboard, so the player is not trapped behind a window that takes no input.
     fx, fy, fw, fh = v.client_area(frame)
     inp.click(fx + 40, fy + fh - 40)
+    name = dialog.find("text", "Name")
     try:
         wait_until(lambda: active(dialog), 3, "the points dialog to come back with the keyboard "
                    "after a click on the greyed game window")
-        s.log("a click on the greyed game window gave the keyboard to the points dialog")
+        trapped = False
     except Failure:
         if platform != "wayland":
             raise
-        # Natively on Wayland a program cannot give one of its windows the focus without a
-        # fresh input event on it: the game asks, mutter may refuse. The player then clicks the
-        # dialog itself, which mutter places in the middle of the screen over the game window.
+        trapped = True
+    if not trapped:
+        s.log("a click on the greyed game window gave the keyboard to the points dialog")
+        inp.key("ctrl+a")
+        inp.type("Tester")
+        try:
+            wait_until(lambda: name.text() == "Tester", 2, "the name box to hold the typed name")
+        except Failure:
+            raise Failure(f"the name box holds {name.text()!r} after 'Tester' was typed") from None
+        inp.key("Return")
+    else:
+        # Natively on Wayland a program cannot hand the focus to one of its windows without a
+        # fresh input event on that window: the game asks, mutter may refuse, and a player
+        # with keys alone is stuck. Where the dialog is on the screen is not known here, so
+        # the name and OK go through the accessibility tree.
         s.log("natively on Wayland a click on the greyed game window left the points dialog "
-              "without the keyboard; the player clicks the dialog")
-        inp.click(640, 512)
-        wait_until(lambda: active(dialog), 3, "the points dialog to take the keyboard from a "
-                   "click on it")
-    inp.key("ctrl+a")
-    inp.type("Tester")
-    name = dialog.find("text", "Name")
-    wait_until(lambda: name.text() == "Tester", 2,
-               f"the name box to hold the typed name (it holds {name.text()!r})")
-    inp.key("Return")
+              "without the keyboard; name and OK through the accessibility tree")
+        name.set_text("Tester")
+        dialog.find("push button", "OK").press()
     table = s.a11y.wait_frame(game, v.TABLE_TITLE, seconds=5)
     check(not shown(s, game, v.POINTS_TITLE), "the points dialog stayed open beside the table")
     want = [("Tester", str(HITS))] + [(f"Name{p}", "0") for p in range(1, 10)]
@@ -314,15 +320,21 @@ def game(s, verorez, platform):
     except Failure:
         raise Failure(f"the table shows {rows()}, expected {want}") from None
     s.log("the table shows the new entry at the top")
-    wait_until(lambda: active(table), 3, "the table window to have the focus")
-    inp.key("alt+x")
+    if trapped:
+        table.find("push button", "Exit").press()
+    else:
+        wait_until(lambda: active(table), 3, "the table window to have the focus")
+        inp.key("alt+x")
     wait_until(lambda: not shown(s, game, v.TABLE_TITLE), 5, "the table window to close")
     expected = hiscore.table_file(["Tester"] + hiscore.DEFAULT_NAMES[:9], [HITS] + [0] * 9)
     v.expect_file(s, game, expected, "after the table's Exit")
-    wait_until(lambda: active(frame) and frame.enabled(), 3,
-               "the game window to take the focus back, enabled")
-    inp.key("ctrl+q")
-    game.expect_exit(10, 0, "Ctrl+Q after the game")
+    wait_until(lambda: frame.enabled(), 3, "the game window to be enabled again")
+    if trapped:
+        frame.find("push button", "Exit").press()
+    else:
+        wait_until(lambda: active(frame), 3, "the game window to take the focus back")
+        inp.key("ctrl+q")
+    game.expect_exit(10, 0, "the exit after the game")
 
     if unfocused_fault:
         # Windows shown without the focus doing their show-time work is being fixed on

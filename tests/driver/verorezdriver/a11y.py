@@ -136,6 +136,12 @@ class Control:
 
         return self._ask("press action", act)
 
+    def set_text(self, text):
+        """Replaces the text of a text box through the accessibility tree, as a screen reader
+        or an on-screen keyboard may."""
+        return self._ask("editable text",
+                         lambda: self.acc.queryEditableText().setTextContents(text))
+
     def states(self):
         def read():
             self.acc.clear_cache()

@@ -601,7 +601,10 @@ class Session:
         message = "interrupted" if kind in (KeyboardInterrupt, Stopped) else str(value)
         sys.stderr.write(f"[{self.name}] FAIL: {message}\n")
         try:
-            if self.x is not None:
+            if self.desktop == "mutter":
+                # XWayland's root window holds no picture of the screen.
+                sys.stderr.write(f"[{self.name}] no screenshot under mutter\n")
+            elif self.x is not None:
                 self.x.screenshot().save(os.path.join(art, "failure.png"))
                 sys.stderr.write(f"[{self.name}] screenshot: {art}/failure.png\n")
         except Exception as e:  # the X server may be what failed
