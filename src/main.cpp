@@ -91,9 +91,9 @@ int main(int argc, char *argv[])
     }
 
     // On GNOME's Wayland the game runs on XWayland unless the player names a platform: there
-    // the splash window's fixed frame, the windows kept out of the task bar and the focus handed
-    // to the waiting window work as on any X11 desktop, and the windows get the desktop's own
-    // title bars instead of Qt's.
+    // the splash window's fixed frame over the work area and the keyboard handed back to the
+    // waiting window work as on any X11 desktop, the windows get the desktop's own title bars
+    // instead of Qt's, and the game starts sooner with less than half the memory.
     const QByteArray platform = commandline::platformToAsk(
         options, qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!platform.isEmpty())
