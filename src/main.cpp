@@ -90,6 +90,15 @@ int main(int argc, char *argv[])
                          qPrintable(failure));
     }
 
+    // On GNOME's Wayland the game runs on XWayland unless the player names a platform: there
+    // the splash window's fixed frame over the work area and the keyboard handed back to the
+    // waiting window work as on any X11 desktop, the windows get the desktop's own title bars
+    // instead of Qt's, and the game starts sooner with less than half the memory.
+    const QByteArray platform = commandline::platformToAsk(
+        options, qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+
     g_display = options.display.isEmpty() ? qgetenv("DISPLAY") : options.display.toLocal8Bit();
     g_platform =
         options.platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : options.platform.toLocal8Bit();

@@ -107,6 +107,16 @@ QString dataDirectory()
     return QDir::cleanPath(base + QStringLiteral("/verorez"));
 }
 
+QByteArray platformToAsk(const Parsed &options, const QByteArray &qpaPlatform,
+                         const QByteArray &waylandDisplay, const QByteArray &display)
+{
+    if (!options.platform.isEmpty() || !qpaPlatform.isEmpty() || waylandDisplay.isEmpty())
+        return {};
+    if (display.isEmpty() && options.display.isEmpty())
+        return {}; // Wayland alone
+    return QByteArrayLiteral("xcb");
+}
+
 QString enterDataDirectory()
 {
     const QString directory = dataDirectory();

@@ -120,19 +120,27 @@ class Control:
         return self.desktop.session.x.click(*self.centre())
 
     def press(self):
-        """Presses the control through the accessibility tree, as a screen reader or switch
-        access does: no key or pointer event reaches the X server, so the window manager sees no
-        input that would let a window shown in answer take the focus."""
+        """Presses the control through its accessible action, as a screen reader or a switch
+        user does: no key or pointer event reaches the desktop. Returns when it was asked."""
+        from .clock import now
 
         def act():
-            action = self.acc.queryAction()
-            names = [action.getName(i).lower() for i in range(action.nActions)]
-            for wanted in ("press", "click", "activate"):
+            actions = self.acc.queryAction()
+            names = [actions.getName(i).lower() for i in range(actions.nActions)]
+            for wanted in ("press", "click", "activate", "showmenu"):
                 if wanted in names:
-                    return action.doAction(names.index(wanted))
-            raise Failure(f"{self.describe()} has no press action, only {names}")
+                    t = now()
+                    actions.doAction(names.index(wanted))
+                    return t
+            raise Gone(f"{self.describe()} has no press action (it has {names})")
 
-        self._ask("press action", act)
+        return self._ask("press action", act)
+
+    def set_text(self, text):
+        """Replaces the text of a text box through the accessibility tree, as a screen reader
+        or an on-screen keyboard may."""
+        return self._ask("editable text",
+                         lambda: self.acc.queryEditableText().setTextContents(text))
 
     def states(self):
         def read():

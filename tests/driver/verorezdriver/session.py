@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A private desktop for the program: Xvfb, openbox, a D-Bus session bus, the accessibility
-bus and, if asked, a PulseAudio null sink; the program started on it; and, when something
+"""A private desktop for the program: Xvfb, openbox (or GNOME's compositor, mutter, headless
+on Wayland with XWayland), a D-Bus session bus, the accessibility bus and, if asked, a
+PulseAudio null sink; the program started on it; and, when something
 fails, the evidence kept.
 
     with Session("startup", artifacts="build/tests/e2e/e2e-artifacts") as s:
@@ -196,10 +197,15 @@ class Session:
     guest:     (uid, gid) of a user other than the driver's who will run programs here (see
                launch); the accessibility bus is then started as that user, with root allowed
     size:      the screen, 'WxHxDEPTH'
-    log:       where progress lines go (a file object), None for none"""
+    log:       where progress lines go (a file object), None for none
+    desktop:   "openbox" (Xvfb and openbox) or "mutter" (mutter headless on Wayland, programs
+               started on XWayland unless launched with QT_QPA_PLATFORM=wayland; real input
+               through .input, clicks on controls through their accessible press action)
+    mutter_settings: under mutter, the text of a GSettings key file with which it starts,
+               e.g. "[org/gnome/desktop/wm/preferences]\nfocus-new-windows='strict'\n"""
 
     def __init__(self, name, artifacts=None, sound=False, sink="verorez", guest=None,
-                 size="1280x1024x24", log=sys.stderr):
+                 size="1280x1024x24", log=sys.stderr, desktop="openbox", mutter_settings=None):
         self.name = name
         self.artifact_root = artifacts
         self.sound = sound
@@ -222,6 +228,14 @@ class Session:
         self._old_sigterm = None
         self._watchdog = None
         self._watchdog_in = None
+        if desktop not in ("openbox", "mutter"):
+            raise ValueError(f"no desktop named {desktop!r}")
+        if desktop == "mutter" and guest:
+            raise ValueError("a mutter session runs programs as the driver's user only")
+        self.desktop = desktop
+        self.mutter_settings = mutter_settings
+        self.wayland_display = None
+        self._input = None
 
     # ---- the session's life ---------------------------------------------------------------
 
@@ -261,6 +275,9 @@ class Session:
         self._watchdog_in = self._watchdog.stdin
         self._watchdog_in.write(f"dir {self.tmp}\n")
         self._watchdog_in.flush()
+        if self.desktop == "mutter":
+            self._start_mutter_desktop()
+            return
         self._start_x()
         self.env = self._base_env()
         self._start_bus()
@@ -371,11 +388,76 @@ class Session:
         os.chmod(socket, 0o777)
         self.env["PULSE_SERVER"] = "unix:" + socket
 
+    def _start_mutter_desktop(self):
+        from . import mutter
+
+        trouble = mutter.x11_socket_dir_ready()
+        if trouble:
+            raise Failure(trouble)
+        self.env = self._base_env()
+        del self.env["DISPLAY"]  # XWayland's, once mutter has started it
+        self._start_bus()
+        # Before the compositor and every program, so that all of them find it on the bus.
+        launcher = Service("at-spi-bus-launcher",
+                           ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           self.env, self._path("at-spi.log"), watchdog=self._watchdog_in)
+        self.services.append(launcher)
+        w, h = self.size.split("x")[:2]
+        runtime = self._dir("xdg-mutter", None, 0o700)
+        reported = self._path("mutter-display")
+        # mutter reads its settings from a key file of the session's own, not from the user's
+        # dconf database. No bell: with no sound card it would stall mutter in ALSA at each of
+        # the game's beeps.
+        home = self._dir("mutter-home")
+        os.makedirs(os.path.join(home, ".config/glib-2.0/settings"))
+        with open(os.path.join(home, ".config/glib-2.0/settings/keyfile"), "w") as f:
+            f.write("[org/gnome/desktop/wm/preferences]\naudible-bell=false\n"
+                    "[org/gnome/desktop/sound]\nevent-sounds=false\n"
+                    + (self.mutter_settings or ""))
+        env = dict(self.env, XDG_RUNTIME_DIR=runtime, HOME=home, GSETTINGS_BACKEND="keyfile")
+        compositor = Service("mutter",
+                             ["mutter", "--wayland", "--headless", "--virtual-monitor", f"{w}x{h}",
+                              "--wayland-display", "verorez-wayland", "--", "sh", "-c",
+                              mutter.REPORTER, "reporter", reported],
+                             env, self._path("mutter.log"), watchdog=self._watchdog_in)
+        self.services.append(compositor)
+        self.keep("mutter.log", lambda: compositor.output().encode())
+        self.display, *auth = mutter.wait_for_file(reported, compositor, 30,
+                                                   "mutter to start XWayland").split("\n")
+        if auth and auth[0]:
+            # The driver's own X connections read it from the environment.
+            self.env["XAUTHORITY"] = os.environ["XAUTHORITY"] = auth[0]
+        # A path, so that programs with an XDG_RUNTIME_DIR of their own find it.
+        self.wayland_display = os.path.join(runtime, "verorez-wayland")
+        self.env.update(DISPLAY=self.display, WAYLAND_DISPLAY=self.wayland_display)
+        from .xserver import XServer, MapWatcher
+        self.x = XServer(self.display)
+        self.watcher = MapWatcher(self.display)
+        if not launcher.running():
+            raise Failure(f"at-spi-bus-launcher ended: {launcher.output()[-400:]}")
+        os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")
+                           if k in self.env})
+        self.log(f"mutter on Wayland with XWayland {self.display}, D-Bus and the accessibility "
+                 "bus")
+
+    @property
+    def input(self):
+        """Real keys and clicks, as a player's: XTest (the X server) under openbox, mutter's
+        remote-desktop input under mutter. Both take .key(combo), .type(text), .click(x, y)."""
+        if self.desktop == "openbox":
+            return self.x
+        if self._input is None:
+            from .mutter import RemoteInput
+            self._input = RemoteInput(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        return self._input
+
     def _stop_all(self):
         for r in self.recorders:
             r.stop()
         for p in reversed(self.programs):
             p.stop()
+        if self._input is not None:
+            self._input.close()
         if self._a11y is not None:
             self._a11y.close()
         for closer in (*self.closers, self.watcher, self.x):
@@ -436,8 +518,9 @@ class Session:
     # ---- the program ----------------------------------------------------------------------
 
     def launch(self, executable, cwd, args=(), env=None, user=None, name=None, stdin=False):
-        """Starts the program in cwd, with the session's display and buses, its own
-        XDG_RUNTIME_DIR, QT_QPA_PLATFORM=xcb and accessibility always on; `env` adds to (or,
+        """Starts the program in cwd, with the session's display and buses (under mutter also
+        WAYLAND_DISPLAY), its own XDG_RUNTIME_DIR, QT_QPA_PLATFORM=xcb and accessibility always
+        on; `env` adds to (or,
         with None values, takes from) that. `user` is (uid, gid) of the user to run it as: it
         must be the session's guest, since only the guest besides root reaches the
         accessibility bus. Its output is kept and returned by .output(); with stdin=True its
@@ -518,7 +601,10 @@ class Session:
         message = "interrupted" if kind in (KeyboardInterrupt, Stopped) else str(value)
         sys.stderr.write(f"[{self.name}] FAIL: {message}\n")
         try:
-            if self.x is not None:
+            if self.desktop == "mutter":
+                # XWayland's root window holds no picture of the screen.
+                sys.stderr.write(f"[{self.name}] no screenshot under mutter\n")
+            elif self.x is not None:
                 self.x.screenshot().save(os.path.join(art, "failure.png"))
                 sys.stderr.write(f"[{self.name}] screenshot: {art}/failure.png\n")
         except Exception as e:  # the X server may be what failed
