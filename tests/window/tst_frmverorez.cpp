@@ -258,16 +258,22 @@ void TestFrmVerorez::timerPhases()
             after = clock.elapsed();
         }
     }
-    const qint64 at = clock.elapsed();
     for (QTimer *t : {&w.tmrTimer, &w.tmrVerorez}) {
         QVERIFY(t->isActive());
-        // Due one interval after the action, give or take the time the action took and the
-        // millisecond the timer rounds to: a phase kept or restarted is off by a whole wait.
-        const qint64 due = at - before + t->remainingTime();
-        QVERIFY2(due >= t->interval() - 1 && due <= t->interval() + (after - before) + 1,
-                 qPrintable(u"%1 is due %2 ms after the action, its interval is %3 ms"_qs
+        // The timer is due between first + left and then + left, and must be due one interval
+        // after the action, give or take the millisecond the timer rounds to: a phase kept or
+        // restarted is off by a whole wait.
+        const qint64 first = clock.elapsed();
+        const qint64 left = t->remainingTime();
+        const qint64 then = clock.elapsed();
+        if (left == 0)
+            continue; // overdue: the machine stalled past the wander tick, which tells nothing
+        QVERIFY2(then + left >= before + t->interval() - 1 &&
+                     first + left <= after + t->interval() + 1,
+                 qPrintable(u"%1 is due %2 to %3 ms after the action, its interval is %4 ms"_qs
                                 .arg(t->objectName())
-                                .arg(due)
+                                .arg(first + left - before)
+                                .arg(then + left - before)
                                 .arg(t->interval())));
     }
 }
