@@ -50,7 +50,7 @@ struct Upload
 {
     QByteArray file;
     qsizetype offset = 0, size = 0, written = 0;
-    pa_sample_spec spec{PA_SAMPLE_S16LE, 0, 0};
+    pa_sample_spec format{PA_SAMPLE_S16LE, 0, 0};
     pa_threaded_mainloop *loop = nullptr;
     pa_context *context = nullptr;
 
@@ -68,14 +68,14 @@ struct Upload
         };
         for (qsizetype at = 12; at + 8 <= file.size(); at += 8 + ((u32(at + 4) + 1) & ~1u)) {
             if (file.mid(at, 4) == "fmt ") {
-                spec.channels = uint8_t(u16(at + 10));
-                spec.rate = u32(at + 12);
+                format.channels = uint8_t(u16(at + 10));
+                format.rate = u32(at + 12);
             } else if (file.mid(at, 4) == "data") {
                 offset = at + 8;
                 size = std::min<qsizetype>(u32(at + 4), file.size() - offset);
             }
         }
-        return spec.channels && spec.rate && size > 0;
+        return format.channels && format.rate && size > 0;
     }
 
     void start()
@@ -92,7 +92,7 @@ struct Upload
         auto *u = static_cast<Upload *>(self);
         if (pa_context_get_state(c) != PA_CONTEXT_READY)
             return;
-        pa_stream *s = pa_stream_new(c, "fairfloor-cue", &u->spec, nullptr);
+        pa_stream *s = pa_stream_new(c, "fairfloor-cue", &u->format, nullptr);
         pa_stream_set_write_callback(s, &Upload::onWrite, u);
         pa_stream_set_state_callback(s, &Upload::onStream, u);
         pa_stream_connect_upload(s, size_t(u->size));
