@@ -27,6 +27,7 @@ from verorezdriver import Failure, Session, now, wait_until  # noqa: E402
 from verorezdriver import verorez as v  # noqa: E402
 
 BASE_TITLE = "Least Qt window"
+FLOOR_TITLE = "Fair floor"
 CUES = ("mcitest.wav", "ding2.wav", "logoff2.wav")
 HIT_CUE_MS = 85  # the length of mcitest.wav
 # Accessibility on costs the program memory and a message for every change of its controls, so
@@ -88,9 +89,11 @@ def mapped(program, title, not_window=None):
                       and e.window != not_window)
 
 
-def startup_run(s, fig, exe, who, hold=3.5, game=False):
+def startup_run(s, fig, exe, who, hold=3.25, game=False):
     """Exec to the first window mapped, the CPU used by then, the peak memory at the splash
-    and, for the game, with its game window shown."""
+    and, for the game, with its game window shown. The splash is looked at `hold` seconds after
+    its window was made: by 3.25 s its logo is complete, and the windows to come, readied at
+    3.5 s, are not yet counted."""
     load = loadavg()
     title = v.TITLE if who == "game" else BASE_TITLE
     p = s.launch(exe, run_dir(s, f"startup-{who}"),
@@ -100,13 +103,13 @@ def startup_run(s, fig, exe, who, hold=3.5, game=False):
         raise Failure(f"{who}: no window {title!r} within 30 s")
     fig.add(f"startup_{who}", 1000 * (first.at - p.started), load)
     fig.add(f"startup_cpu_{who}", p.run_ms(), load)
-    s.watcher.idle_until(first.at + hold)
+    made = first.created if first.created is not None else first.at
+    s.watcher.idle_until(made + hold)
     fig.add(f"hwm_splash_{who}", p.status_kb("VmHWM"), load)
     if game:
         w = s.watcher.wait_for(mapped(p, title, first.window), first.at + 20)
         if w is None:
             raise Failure("no game window within 20 s of the splash")
-        made = first.created if first.created is not None else first.at
         fig.add("handover", 1000 * (w.at - made), load)
         s.watcher.idle_until(w.at + 1.0)
         fig.add(f"hwm_window_{who}", p.status_kb("VmHWM"), load)
@@ -313,6 +316,76 @@ def idle_game(s, fig, exe, layout):
     p.stop()
 
 
+def floor_run(s, fig, exe, cue, hold=3.5):
+    """The fair floor's peak memory, as the least Qt window's: 3.5 s after its window mapped,
+    once its cue is in the sample cache."""
+    load = loadavg()
+    p = s.launch(exe, run_dir(s, "floor"), args=[cue], env=QUIET, name="fairfloor")
+    first = s.watcher.wait_for(mapped(p, FLOOR_TITLE), p.started + 30)
+    if first is None:
+        raise Failure(f"fair floor: no window {FLOOR_TITLE!r} within 30 s")
+    wait_until(lambda: "uploaded" in p.output(), 10, "the fair floor's cue to be uploaded")
+    s.watcher.idle_until(first.at + hold)
+    fig.add("hwm_floor", p.status_kb("VmHWM"), load)
+    p.stop()
+
+
+def smaps_regions(pid):
+    """Resident KiB by what is mapped (/proc/PID/smaps): a file by its name, anonymous memory
+    as [anon], the heap, the stack, shared memory by its kind."""
+    regions, name = {}, None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            head = line.split()
+            if "-" in head[0] and not head[0].endswith(":"):
+                path = head[5] if len(head) > 5 else "[anon]"
+                path = os.path.basename(path) if path.startswith("/") else path
+                # One name for each kind of numbered shared memory (the sound server's pool).
+                name = path.split("-shm-")[0] + "-shm" if "-shm-" in path else path
+                if name.startswith("memfd:"):
+                    name = name.split(" ")[0]
+            elif head[0] == "Rss:":
+                regions[name] = regions.get(name, 0) + int(head[1])
+    return regions
+
+
+def regions_run(s, game, floor, cue):
+    """What the game holds above the fair floor, region by region: each one run, the game
+    looked at 1 s after its game window mapped, the floor 3.5 s after its window mapped, as
+    their peaks are taken."""
+    p = s.launch(game, run_dir(s, "regions-game"), env=QUIET, name="verorez")
+    splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
+    w = splash and s.watcher.wait_for(mapped(p, v.TITLE, splash.window), splash.at + 20)
+    if w is None:
+        raise Failure("regions: no game window")
+    s.watcher.idle_until(w.at + 1.0)
+    g, g_total = smaps_regions(p.pid), p.status_kb("VmRSS")
+    p.stop()
+    p = s.launch(floor, run_dir(s, "regions-floor"), args=[cue], env=QUIET, name="fairfloor")
+    first = s.watcher.wait_for(mapped(p, FLOOR_TITLE), p.started + 30)
+    if first is None:
+        raise Failure("regions: no fair floor window")
+    wait_until(lambda: "uploaded" in p.output(), 10, "the fair floor's cue to be uploaded")
+    s.watcher.idle_until(first.at + 3.5)
+    f, f_total = smaps_regions(p.pid), p.status_kb("VmRSS")
+    p.stop()
+    diff = sorted(((g.get(k, 0) - f.get(k, 0), k) for k in set(g) | set(f)),
+                  key=lambda d: (-abs(d[0]), d[1]))
+    out = [f"Resident memory by region (`/proc/PID/smaps`), the game with its game window shown "
+           f"({g_total} KiB) against the fair floor ({f_total} KiB), {g_total - f_total:+d} KiB "
+           f"in all; regions that differ by 8 KiB or more:", "",
+           "| Region | Verorez (KiB) | Fair floor (KiB) | Difference (KiB) |",
+           "| --- | ---: | ---: | ---: |"]
+    rest = 0
+    for d, k in diff:
+        if abs(d) >= 8:
+            out.append(f"| {k} | {g.get(k, 0)} | {f.get(k, 0)} | {d:+d} |")
+        else:
+            rest += d
+    out.append(f"| (the other regions) | | | {rest:+d} |")
+    return "\n".join(out)
+
+
 # ---- the table ------------------------------------------------------------------------------
 
 def verdict(ok):
@@ -366,8 +439,17 @@ def table(fig, runs):
                  "load)", "n/a" if g is None else f"{g / 1e6:.1f} M",
                  "n/a" if b is None else f"{b / 1e6:.1f} M",
                  "n/a" if not (g and b) else f"{g / b:.2f}×", "—", "—"))
-    kib_row("Peak RSS at the splash, 3.5 s after mapping", "hwm_splash", 1.25)
+    kib_row("Peak RSS at the splash, its logo complete (3.25 s after its window was made)",
+            "hwm_splash", 1.25)
     kib_row("Peak RSS with the game window shown (1 s after it mapped)", "hwm_window", 1.25)
+    g, f = fig.med("hwm_window_game"), fig.med("hwm_floor")
+    what = "Peak RSS with the game window shown, against the fair floor (`bench/fairfloor.cpp`)"
+    if g is None or f is None:
+        rows.append((what, "n/a", "n/a", "n/a", "≤ 1.10×", "n/a"))
+    else:
+        rows.append((what, f"{g / 1024:.1f} MiB", f"fair floor {f / 1024:.1f} MiB "
+                     f"({fig.spread('hwm_floor', '{:.0f}')} KiB)", f"{g / f:.2f}×", "≤ 1.10×",
+                     verdict(g / f <= 1.10)))
     g = fig.med("hwm_after_game")
     b = fig.med("hwm_splash_base")
     rows.append(("Peak RSS after a whole game (score dialog shown)",
@@ -431,7 +513,8 @@ def notes(fig):
          "- Hand-over (ms): " + fig.listing("handover") + ".",
          "- Peak RSS (KiB): splash " + fig.listing("hwm_splash_game", "{:.0f}")
          + "; game window " + fig.listing("hwm_window_game", "{:.0f}") + "; baseline "
-         + fig.listing("hwm_splash_base", "{:.0f}") + ".",
+         + fig.listing("hwm_splash_base", "{:.0f}") + "; fair floor "
+         + fig.listing("hwm_floor", "{:.0f}") + ".",
          "- Hits scored / clicks: sample cache " + f"{sum(fig.all('hits_pulse'))} / "
          f"{sum(fig.all('clicks_pulse'))}, QSoundEffect {sum(fig.all('hits_qt'))} / "
          f"{sum(fig.all('clicks_qt'))}; click to jump (ms): "
@@ -466,6 +549,8 @@ def main():
     os.makedirs(a.out, exist_ok=True)
     base = os.path.join(build, "bench", "leastqt")
     player = os.path.join(build, "bench", "cueplayer")
+    floor = os.path.join(build, "bench", "fairfloor")
+    cue = os.path.join(build, "mcitest.wav")
     modules = {"pulse": os.path.join(build, "verorez-sound.so"),
                "qt": os.path.join(build, "bench", "verorez-sound-qt.so")}
     fig = Figures()
@@ -501,6 +586,7 @@ def main():
             say(f"start-up {i + 1} of {startups}")
             startup_run(s, fig, game, "game", game=True)
             startup_run(s, fig, base, "base")
+            floor_run(s, fig, floor, cue)
         for i in range(rounds):
             for path in ("pulse", "qt"):
                 say(f"game with hits, {path} sound, {i + 1} of {rounds} (about 75 s)")
@@ -512,6 +598,8 @@ def main():
         for i in range(games):
             say(f"whole game without clicks, {i + 1} of {games} (about 75 s)")
             idle_game(s, fig, game, layout)
+        say("the game against the fair floor, region by region")
+        regions = regions_run(s, game, floor, cue)
     load_after = loadavg()
 
     qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev"],
@@ -530,11 +618,11 @@ def main():
                 break
     head = (f"Medians (with the lowest and highest value) of {startups} start-ups, "
             f"{rounds} game(s) with hits per sound path and {games} whole game(s) without "
-            f"clicks, Verorez and the least Qt Widgets program (`bench/leastqt.cpp`) "
-            f"alternating; Release builds, Qt {qt}, commit {commit}, {os.cpu_count()} × {cpu}, "
+            f"clicks, Verorez, the least Qt Widgets program (`bench/leastqt.cpp`) and the fair "
+            f"floor (`bench/fairfloor.cpp`) alternating; Release builds, Qt {qt}, commit {commit}, {os.cpu_count()} × {cpu}, "
             f"Xvfb 1280×800 at 96 dpi with openbox, PulseAudio null sink. Load average "
             f"before/after: {load_before} / {load_after}; {(now() - t_start) / 60:.0f} minutes.")
-    text = "\n\n".join([head, table(fig, None), notes(fig)]) + "\n"
+    text = "\n\n".join([head, table(fig, None), notes(fig), regions]) + "\n"
     with open(os.path.join(a.out, "results.md"), "w") as f:
         f.write(text)
     sys.stdout.write(text)

@@ -33,9 +33,12 @@ char byteFor(char32_t c)
 
 bool canEncode(QChar c)
 {
+    // The five undefined bytes decode to the control characters of their values only so that
+    // any file survives unchanged: those controls are no more in the page than the others of
+    // 80 to 9F, which the table holds none of.
     const char32_t u = c.unicode();
     return u < 0x80 || (u >= 0xA0 && u <= 0xFF) ||
-           std::find(High.begin(), High.end(), char16_t(u)) != High.end();
+           (u > 0x9F && std::find(High.begin(), High.end(), char16_t(u)) != High.end());
 }
 
 QByteArray encode(const QString &text)

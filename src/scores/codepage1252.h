@@ -10,7 +10,8 @@ namespace cp1252 {
 // Text to Windows-1252; a character the code page cannot hold becomes '?'.
 QByteArray encode(const QString &text);
 
-// Whether the code page has a byte for the character.
+// Whether the code page has a byte for the character: not for the C1 controls (80 to 9F), the
+// five that decode keeps for the undefined bytes included.
 bool canEncode(QChar c);
 
 // Windows-1252 to text. Every byte maps to a character: the five bytes the code page leaves

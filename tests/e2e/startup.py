@@ -37,6 +37,9 @@ def changes(states):
 
 def body(s, verorez):
     x = s.x
+    # The splash stays out of the task bar from its first map on, never shown there for a moment.
+    s.watcher.follow_states()
+    s.watcher.start()
     game = s.launch(verorez, cwd=s.new_dir("run1"))
     splash = v.splash(s, game)
     t_splash = now()
@@ -86,6 +89,15 @@ def body(s, verorez):
     check(in_order(changes(drawn)),
           f"the logo pieces were drawn in the wrong order: {changes(drawn)}")
     check(drawn[-1] == (1, 1, 1), f"the finished logo is not all drawn: {drawn[-1]}")
+
+    # Seconds after its first map, every value the splash window's state took from then on.
+    skip = "_NET_WM_STATE_SKIP_TASKBAR"
+    states = [(t, sorted(a)) for t, mapped, a in s.watcher.states(splash_win) if mapped]
+    states = [(round(t - states[0][0], 3), a) for t, a in states]
+    check(states and all(skip in a for _, a in states),
+          f"the splash window is not kept out of the task bar from its first map on: its "
+          f"_NET_WM_STATE went {states}")
+    s.log(f"the splash window's _NET_WM_STATE from its first map on: {states}")
 
     # A click hands over long before the splash window's own 8 seconds.
     time.sleep(0.3)

@@ -326,6 +326,12 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold_data()
     QTest::newRow("Windows-1252's own letters") << u"Zo\u00EB \u0152uvre \u20AC5 \u2018x\u2019"_qs
                                                 << u"Zo\u00EB \u0152uvre \u20AC5 \u2018x\u2019"_qs;
     QTest::newRow("a Cyrillic letter between Latin ones") << u"a\u0436b"_qs << u"ab"_qs;
+    // Windows-1252 puts printable characters on the bytes 80 to 9F: the C1 controls of the same
+    // values are not in it, the five bytes it leaves undefined included.
+    QString c1 = u"a"_qs;
+    for (char16_t c = 0x80; c <= 0x9F; ++c)
+        c1 += QChar(c);
+    QTest::newRow("the C1 controls") << c1 + u'b' << u"ab"_qs;
 }
 
 // What the player types is what is stored: a character the file's code page has no byte for

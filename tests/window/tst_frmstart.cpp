@@ -195,18 +195,23 @@ void TestFrmStart::clicksHandOver_data()
 {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<QString>("target");
-    QTest::newRow("the window") << 0 << u"client"_qs;
-    QTest::newRow("where logo1 has yet to appear") << 0 << u"imgLogo1"_qs;
-    QTest::newRow("logo1 shown") << 1 << u"imgLogo1"_qs;
-    QTest::newRow("logo2 shown") << 2 << u"imgLogo2"_qs;
-    QTest::newRow("word-mark shown") << 3 << u"imgLogoText"_qs;
+    QTest::addColumn<bool>("releasedOutside");
+    QTest::newRow("the window") << 0 << u"client"_qs << false;
+    QTest::newRow("where logo1 has yet to appear") << 0 << u"imgLogo1"_qs << false;
+    QTest::newRow("logo1 shown") << 1 << u"imgLogo1"_qs << false;
+    QTest::newRow("logo2 shown") << 2 << u"imgLogo2"_qs << false;
+    QTest::newRow("word-mark shown") << 3 << u"imgLogoText"_qs << false;
+    QTest::newRow("the window, released outside it") << 0 << u"client"_qs << true;
+    QTest::newRow("logo1 shown, released outside the window") << 1 << u"imgLogo1"_qs << true;
 }
 
-// A click on the window or on any picture, shown or not yet shown, hands over at once.
+// A click on the window or on any picture, shown or not yet shown, hands over at once. A press
+// that the player drags out of the window before letting go is no click: the splash stays.
 void TestFrmStart::clicksHandOver()
 {
     QFETCH(int, ticks);
     QFETCH(QString, target);
+    QFETCH(bool, releasedOutside);
     m_test->program.start();
     frmStart &s = splash();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
@@ -215,7 +220,19 @@ void TestFrmStart::clicksHandOver()
     QWidget *picture = s.client()->findChild<QWidget *>(target);
     const QPoint at = picture ? picture->geometry().center() : QPoint(20, 20);
     QWidget *receiver = s.client()->childAt(at) ? s.client()->childAt(at) : s.client();
-    QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(s.client(), at));
+    const QPoint pressed = receiver->mapFrom(s.client(), at);
+    if (releasedOutside) {
+        // The pressed control has the mouse until the release, wherever the pointer is then.
+        QTest::mousePress(receiver, Qt::LeftButton, {}, pressed);
+        QTest::mouseRelease(receiver, Qt::LeftButton, {},
+                            receiver->mapFrom(s.client(), QPoint(-10, s.client()->height() + 10)));
+        QVERIFY(!s.handedOver());
+        QVERIFY(s.isVisible());
+        QVERIFY(!m_test->program.hasVerorezWindow() ||
+                !m_test->program.verorezWindow().isVisible());
+        return;
+    }
+    QTest::mouseClick(receiver, Qt::LeftButton, {}, pressed);
     QVERIFY(s.handedOver());
     QVERIFY(s.isHidden());
     QVERIFY(m_test->program.verorezWindow().isVisible());

@@ -2,12 +2,14 @@
 // The game window: its layout, the control of a game, the Verorez button's handlers, and a
 // disabled window at the end of a game.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include "game/frmverorez.h"
 #include "layout.h"
@@ -29,6 +31,8 @@ private slots:
     void loadSetsUpStateAndTable();
     void transitions_data();
     void transitions();
+    void timerPhases_data();
+    void timerPhases();
     void countdownEndsTheGame();
     void clicksOutsideARunningGameScoreNothing_data();
     void clicksOutsideARunningGameScoreNothing();
@@ -216,6 +220,62 @@ void TestFrmVerorez::transitions()
     QCOMPARE(w.tmrTimer.isActive(), running);
     QCOMPARE(w.tmrVerorez.isActive(), running); // always switched as a pair
     QCOMPARE(int(m_test->program.state().Score), score);
+}
+
+void TestFrmVerorez::timerPhases_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<int>("from"); // the action whose moment both timers' next ticks count from
+    const QString wait = u"wait"_qs;
+    QTest::newRow("New during a running game gives full intervals")
+        << QStringList{u"new"_qs, wait, u"new"_qs} << 2;
+    QTest::newRow("Start during a running game holds nothing back")
+        << QStringList{u"new"_qs, wait, u"start"_qs, wait, u"start"_qs} << 0;
+    QTest::newRow("Start after a pause gives full intervals")
+        << QStringList{u"new"_qs, wait, u"pause"_qs, wait, u"start"_qs} << 4;
+}
+
+// When the next ticks of the real timers are due: New always starts both intervals afresh,
+// Start leaves running timers alone, so that pressing it again and again does not hold the
+// countdown back. The waits block without running the event loop, so no tick can come
+// between the actions and the look at the timers.
+void TestFrmVerorez::timerPhases()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(int, from);
+    frmVerorez &w = window();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 before = 0, after = 0; // around the action that sets the phase
+    for (int i = 0; i < actions.size(); ++i) {
+        const qint64 t = clock.elapsed();
+        if (actions[i] == u"wait"_qs)
+            QThread::msleep(40); // all the waits of a row stay within the wander interval
+        else
+            play({actions[i].toLatin1().constData()});
+        if (i == from) {
+            before = t;
+            after = clock.elapsed();
+        }
+    }
+    for (QTimer *t : {&w.tmrTimer, &w.tmrVerorez}) {
+        QVERIFY(t->isActive());
+        // The timer is due between first + left and then + left, and must be due one interval
+        // after the action, give or take the millisecond the timer rounds to: a phase kept or
+        // restarted is off by a whole wait.
+        const qint64 first = clock.elapsed();
+        const qint64 left = t->remainingTime();
+        const qint64 then = clock.elapsed();
+        if (left == 0)
+            continue; // overdue: the machine stalled past the wander tick, which tells nothing
+        QVERIFY2(then + left >= before + t->interval() - 1 &&
+                     first + left <= after + t->interval() + 1,
+                 qPrintable(u"%1 is due %2 to %3 ms after the action, its interval is %4 ms"_qs
+                                .arg(t->objectName())
+                                .arg(first + left - before)
+                                .arg(then + left - before)
+                                .arg(t->interval())));
+    }
 }
 
 // The 60th tick writes "0": both timers stop, the dialog opens with the hits, the window is

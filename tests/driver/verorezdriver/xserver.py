@@ -444,6 +444,7 @@ class MapWatcher:
         self._seen = 0
         self._thread = None
         self._stop = False
+        self._states = None  # window -> [(time, mapped, _NET_WM_STATE atoms)], once asked for
 
     def start(self):
         """Reads events on a thread of its own from now on, so that each is timed as it comes
@@ -457,6 +458,29 @@ class MapWatcher:
     def _run(self):
         while not self._stop:
             self.pump(0.05)
+
+    def follow_states(self):
+        """From now on also notes, for each top-level window made, its _NET_WM_STATE when it
+        is mapped and at every change: whether a state held from the first map on. Call before
+        the program starts, and start() the thread, so that each value is read as it comes."""
+        if self._states is None:
+            self._states = {}
+            self._state_atom = self.d.intern_atom("_NET_WM_STATE")
+
+    def states(self, window):
+        """The _NET_WM_STATE values noted for a window, oldest first, as (time, mapped by then,
+        set of atom names)."""
+        return list((self._states or {}).get(window, []))
+
+    def _note_state(self, w, t):
+        try:
+            p = w.get_full_property(self._state_atom, Xatom.ATOM)
+            atoms = {self.d.get_atom_name(a) for a in p.value} if p is not None else set()
+        except _WINDOW_ERRORS:
+            return
+        notes = self._states.setdefault(w.id, [])
+        mapped = any(e.mapped and e.window == w.id for e in self.log)
+        notes.append((t, mapped, atoms))
 
     def close(self):
         if self._thread is not None:
@@ -499,13 +523,23 @@ class MapWatcher:
             if e.type == X.CreateNotify and e.parent.id == self.root.id:
                 self.created[e.window.id] = t
                 try:
-                    e.window.change_attributes(event_mask=X.StructureNotifyMask)
+                    mask = X.StructureNotifyMask
+                    if self._states is not None:
+                        mask |= X.PropertyChangeMask
+                    e.window.change_attributes(event_mask=mask)
                     if e.window.get_attributes().map_state == X.IsViewable:
                         self._note(e.window, True, t)
+                        if self._states is not None:
+                            self._note_state(e.window, t)
                 except _WINDOW_ERRORS:
                     pass
             elif e.type == X.MapNotify and e.event.id == e.window.id:
                 self._note(e.window, True, t)
+                if self._states is not None:
+                    self._note_state(e.window, t)
+            elif (e.type == X.PropertyNotify and self._states is not None
+                  and e.atom == self._state_atom):
+                self._note_state(e.window, t)
             elif e.type == X.UnmapNotify and e.event.id == e.window.id:
                 self._note(e.window, False, t)
 
