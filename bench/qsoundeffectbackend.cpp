@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module: cues played through Qt Multimedia.
+// The sound module the game had before the sample cache: cues played through Qt Multimedia,
+// kept for the bench to measure the two side by side.
 #include "platform/soundbackend.h"
 
 #include <QApplication>

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The house style, checked: every tracked C++ file as .clang-format has it, and the Python of the
+# driver, the end-to-end tests and the bench free of what pyflakes finds (unused or undefined
+# names, imports that shadow). `tools/dev format` puts the C++ right.
+#   check.sh SOURCE_DIR
+set -uo pipefail
+cd "${1:?usage: check.sh SOURCE_DIR}" || exit 1
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    list() { git ls-files -- "$@"; }
+else
+    list() {
+        local p
+        for p in "$@"; do find . -path './build*' -prune -o -type f -name "$p" -print; done |
+            sed 's|^\./||'
+    }
+fi
+status=0
+
+mapfile -t cxx < <(list '*.cpp' '*.h')
+[ ${#cxx[@]} -gt 0 ] || { echo "no C++ files found"; exit 1; }
+unformatted=()
+for f in "${cxx[@]}"; do
+    clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
+done
+if [ ${#unformatted[@]} -gt 0 ]; then
+    echo "not formatted as .clang-format says (tools/dev format puts them right):"
+    printf '  %s\n' "${unformatted[@]}"
+    status=1
+else
+    echo "${#cxx[@]} C++ files formatted"
+fi
+
+mapfile -t py < <(list '*.py' | grep -E '^(tests|bench)/')
+[ ${#py[@]} -gt 0 ] || { echo "no Python files found"; exit 1; }
+if ! out=$(pyflakes3 "${py[@]}" 2>&1); then
+    echo "pyflakes:"
+    printf '%s\n' "$out" | sed 's/^/  /'
+    status=1
+else
+    echo "${#py[@]} Python files clean"
+fi
+exit $status
