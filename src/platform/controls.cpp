@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The line, the twips-placed button and the picture.
+// The controls Qt lacks or draws otherwise: the line, the text box that types no shortcut keys,
+// the colour button, the twips-placed button and the picture; a button's access key that clicks
+// at once, and colours set in every colour group.
 #include "platform/controls.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -41,60 +40,6 @@ protected:
     }
 };
 
-// A held key repeats; a held access key would press its button again and again, and a repeat
-// can land on another window: Alt+X held in the table leaves it and then ends the game. An access
-// key acts once per press, as a click does. Qt flags the repeats, but not always: X sends each as
-// a release and a press at the same moment, and when the program is busy Qt may not pair them. So
-// the keys are followed here too, by the X server's own times.
-class HeldAccessKeys : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyRelease) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            m_keys[key->key()].released = key->timestamp();
-            return false;
-        }
-        if (event->type() != QEvent::ShortcutOverride)
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->modifiers().testFlag(Qt::AltModifier))
-            return false;
-        // The same press comes by once for each widget from the focused one up to its window.
-        if (key->timestamp() != m_lastPress || key->key() != m_lastKey) {
-            Times &times = m_keys[key->key()];
-            const quint64 at = key->timestamp();
-            const bool stillDown = times.released < times.pressed && at - times.pressed < LostMs;
-            m_repeat = key->isAutoRepeat() || stillDown || (times.released == at && at != 0);
-            times.pressed = at;
-            m_lastPress = at;
-            m_lastKey = key->key();
-        }
-        if (!m_repeat)
-            return false;
-        key->accept(); // taken as a key for the focused control, which ignores it
-        return true;
-    }
-
-private:
-    // A key pressed again this long after its last press, with no release seen, was let go in
-    // another program's window.
-    static constexpr quint64 LostMs = 1000;
-    struct Times
-    {
-        quint64 pressed = 0;
-        quint64 released = 0;
-    };
-    QHash<int, Times> m_keys;
-    quint64 m_lastPress = 0;
-    int m_lastKey = 0;
-    bool m_repeat = false;
-};
-
 } // namespace
 
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
@@ -107,9 +52,6 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 void clickAtOnceOnAccessKey(QAbstractButton *button)
 {
     button->installEventFilter(new AccessKeyClicker(button));
-    static QPointer<HeldAccessKeys> held;
-    if (!held)
-        qApp->installEventFilter(held = new HeldAccessKeys(qApp));
 }
 
 LineControl::LineControl(QWidget *parent) : QWidget(parent)

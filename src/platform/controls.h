@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Controls the game's windows need and Qt lacks: a straight line, a push button that keeps its
-// place in (fractional) twips, and a picture that reports clicks.
+// Controls the game's windows need and Qt lacks or draws otherwise: a straight line, a text box
+// that types nothing for shortcut keys, a button drawn in one colour, a push button that keeps
+// its place in (fractional) twips, and a picture that reports clicks; colours set in every colour
+// group, and access keys that click at once.
 #pragma once
 
 #include <QColor>
@@ -23,8 +25,9 @@ template <typename T> T *named(T *object, QStringView name)
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 
 // Makes a button's access key (the letter after '&' in its caption, with Alt) click it at once,
-// as a mouse click does, and once per press however long the key is held. Qt plays a 100 ms
-// press animation first, which would make Alt+N start a game a tenth of a second late.
+// as a mouse click does (HeldAccessKeys, installed by the program, makes it once per press however
+// long the key is held). Qt plays a 100 ms press animation first, which would make Alt+N start a
+// game a tenth of a second late.
 void clickAtOnceOnAccessKey(QAbstractButton *button);
 
 // A straight line between two points in twips, a given number of pixels wide. Its colour is

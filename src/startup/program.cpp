@@ -12,6 +12,8 @@
 #include "scores/frmpoints.h"
 #include "startup/frmstart.h"
 
+// The activation watcher and the held-key filter start with the program (members of it) and act
+// on all its windows.
 Program::Program(Platform platform) : m_platform(std::move(platform)) {}
 
 Program::~Program()

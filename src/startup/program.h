@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "game/gamewindows.h"
+#include "platform/activationwatcher.h"
+#include "platform/heldaccesskeys.h"
 #include "scores/hiscorefile.h"
 #include "state/gamestate.h"
 
@@ -53,6 +55,10 @@ public:
     bool hasHiscoreWindow() const { return m_hiscore != nullptr; }
 
 private:
+    // What acts on every window of the program, for as long as it runs: activation among its
+    // own windows told from a return from another application, and access keys held down.
+    ActivationWatcher m_activation;
+    HeldAccessKeys m_heldKeys;
     Platform m_platform;
     GameState m_state;
     HiscoreFile m_hiscoreFile{m_platform.messages};

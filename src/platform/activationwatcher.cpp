@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program-wide watcher of window activations.
+#include "platform/activationwatcher.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/form.h"
+
+ActivationWatcher::ActivationWatcher()
+{
+    Q_ASSERT(!s_instance);
+    s_instance = this;
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    m_cameFromOutside = true;
+            });
+}
+
+ActivationWatcher::~ActivationWatcher()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::WindowActivate)
+        return false;
+    auto *form = qobject_cast<Form *>(watched);
+    if (!form || !form->isWindow())
+        return false;
+    // A disabled window takes no input, so it cannot really become the active one, though a
+    // window manager may still focus it. Going there and back is no activation among our
+    // windows: it must not run the other window's Form_Activate again.
+    if (!form->isEnabled()) {
+        m_cameFromOutside = true;
+        giveKeyboardBack(form);
+        return false;
+    }
+    m_current = form;
+    const bool fromOutside = m_cameFromOutside;
+    m_cameFromOutside = false;
+    form->windowActivated(fromOutside);
+    return false;
+}
+
+// A window manager activates a disabled window that is clicked (openbox and KWin both do),
+// raising it over the window it waits for, which then gets no keys: the player would be stuck.
+// As a modal dialog does towards its owner, the waiting window comes back to the front and takes
+// the keyboard; queued, so that it comes after the window manager's own raise and focus.
+void ActivationWatcher::giveKeyboardBack(Form *disabled)
+{
+    QWidget *waiting = QApplication::activeModalWidget();
+    if (!waiting)
+        waiting = waitingWindow(disabled);
+    if (!waiting)
+        return;
+    QTimer::singleShot(0, waiting, [waiting] {
+        if (!waiting->isVisible())
+            return;
+        if (waiting->isMinimized())
+            waiting->setWindowState(waiting->windowState() & ~Qt::WindowMinimized);
+        waiting->raise();
+        waiting->activateWindow();
+    });
+}
+
+// The window the player used or was shown last, if it still takes input; otherwise any other of
+// ours that does (minimized ones too). The last one may have been hidden since, as the table is
+// when it is left while the score dialog still waits.
+QWidget *ActivationWatcher::waitingWindow(Form *disabled) const
+{
+    auto takesInput = [disabled](Form *form) {
+        return form && form != disabled && form->isVisible() && form->isEnabled();
+    };
+    if (takesInput(m_current))
+        return m_current;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *form = qobject_cast<Form *>(window); takesInput(form))
+            return form;
+    }
+    return nullptr;
+}
