@@ -18,10 +18,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSound, "verorez")
 
-// The most a cue file may hold: the sound server's sample cache takes no sample larger than
-// 16 MiB, and a file past that is not worth reading into memory.
-constexpr qint64 MaxCueBytes = 16 * 1024 * 1024;
-
 // How the game shows in the desktop's mixer.
 void nameTheGame(pa_proplist *p)
 {
@@ -147,7 +143,7 @@ private:
             Sample s;
             s.owner = this;
             s.path = path;
-            const recordfile::ReadResult read = recordfile::readWhole(path, MaxCueBytes);
+            const recordfile::ReadResult read = recordfile::readWhole(path, wavfile::MaxFileBytes);
             std::optional<wavfile::Pcm> pcm;
             if (read.ok) {
                 s.file = read.bytes;
