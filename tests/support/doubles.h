@@ -25,7 +25,13 @@ public:
     };
     RecordingSoundCue() { m_clock.start(); }
     void play(Cue cue) override { m_played.append({cue, m_clock.elapsed()}); }
-    void prepare() override { ++m_prepared; }
+    void prepare() override
+    {
+        ++m_prepared;
+        if (whenPrepared)
+            whenPrepared();
+    }
+    std::function<void()> whenPrepared;
     // How often the sound system was readied.
     int prepared() const { return m_prepared; }
 
