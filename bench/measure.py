@@ -23,6 +23,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests", "driver"))
 
+from Xlib import X  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
+
 from verorezdriver import Failure, Session, now, wait_until  # noqa: E402
 from verorezdriver import verorez as v  # noqa: E402
 
@@ -238,17 +241,23 @@ def quick_click_game(s, fig, exe, want_hits=3):
     first cue."""
     load = loadavg()
     rec = s.record()
+    # The pointer waits where the splash will be, and the button goes down the moment the
+    # splash is mapped: a click that may come before its first paint.
+    width, height = (int(n) for n in s.size.split("x")[:2])
+    s.x.move(width // 2, height // 2)
     p = s.launch(exe, run_dir(s, "quickclick"), name="verorez-quickclick")
     splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
     if splash is None:
         raise Failure("no splash window within 30 s")
-    sx, sy, sw, sh = s.x.geometry(splash.window)
-    s.x.click(sx + sw // 2, sy + sh // 2)
-    t_click = s.x.last_release
+    xtest.fake_input(s.x.d, X.ButtonPress, 1)
+    xtest.fake_input(s.x.d, X.ButtonRelease, 1)
+    t_click = s.x._sent()
     w = s.watcher.wait_for(mapped(p, v.TITLE, splash.window), t_click + 10)
     if w is None:
         raise Failure("no game window within 10 s of a click on the splash")
     fig.add("quick_handover", 1000 * (w.at - t_click), load)
+    with open(f"/proc/{p.pid}/maps") as f:
+        fig.add("quick_module_ready", int("verorez-sound.so" in f.read()))
     frame = v.game_window(s, p)
     v.focus(s, w.window, "game window")
     button = frame.find("push button", "Verorez!")
@@ -283,12 +292,15 @@ def quick_click_game(s, fig, exe, want_hits=3):
             fig.add("quick_later_hits", 1000 * x, load)
 
 
-def quick_click_rows(fig, limit_row):
+def quick_click_rows(fig, rows, limit_row):
     limit_row("After a splash clicked away at once: the click to the game window mapped",
               "quick_handover", 100)
     limit_row(f"Same: the first hit to the start of its sound, median of "
               f"{len(fig.all('quick_first_hit'))} games", "quick_first_hit", 10)
     limit_row("Same, worst game", "quick_first_hit", 25, use_max=True)
+    ready, games = sum(fig.all("quick_module_ready")), len(fig.all("quick_module_ready"))
+    rows.append(("Same: the sound module loaded when the game window mapped", f"{ready}/{games}",
+                 "—", "—", "all", verdict(games > 0 and ready == games)))
 
 
 def cue_run(s, fig, player, module, folder, path):
@@ -451,7 +463,7 @@ def table(fig, runs):
     limit_row("Same, worst hit", "jump_pulse", 34, use_max=True)
     s, h = sum(fig.all("sounded_pulse")), sum(fig.all("hits_pulse"))
     rows.append(("Hits that sounded", f"{s}/{h}", "—", "—", "all", verdict(h > 0 and s == h)))
-    quick_click_rows(fig, limit_row)
+    quick_click_rows(fig, rows, limit_row)
 
     out = ["| Figure | Verorez | Least Qt window | Ratio | Target | Result |",
            "| --- | ---: | ---: | ---: | --- | --- |"]
@@ -571,7 +583,10 @@ def main():
                 f"{fig.spread('quick_handover')} ms ({fig.listing('quick_handover')})\n"
                 f"- First hit to its sound: {fig.spread('quick_first_hit')} ms "
                 f"({fig.listing('quick_first_hit')}); later hits: "
-                f"{fig.spread('quick_later_hits')} ms\n")
+                f"{fig.spread('quick_later_hits')} ms; at (ms after the splash mapped): "
+                f"{fig.listing('quick_first_hit_at', '{:.0f}')}\n"
+                f"- The sound module loaded when the game window mapped: "
+                f"{sum(fig.all('quick_module_ready'))}/{len(fig.all('quick_module_ready'))}\n")
             return 0
         say("counting start-up instructions")
         count_instructions(s, fig, game, "game")
