@@ -192,8 +192,8 @@ private:
         }
     }
 
-    // The server would not keep a copy of the cue; said unless the whole connection is gone,
-    // which is said once for every cue.
+    // The server would not keep a copy of the cue: said, unless the whole connection is gone,
+    // which is said once for all the cues.
     void refused(Sample &s)
     {
         s.state = Sample::Bad;
