@@ -23,6 +23,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests", "driver"))
 
+from Xlib import X  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
+
 from verorezdriver import Failure, Session, now, wait_until  # noqa: E402
 from verorezdriver import verorez as v  # noqa: E402
 
@@ -232,6 +235,75 @@ def hit_game(s, fig, exe, path, want_hits, layout):
         due = made + k + 1
         late = [o - due for o in onsets if due - 0.4 < o < due + 0.6]
         fig.add(f"cue{k + 1}_late_{path}", 1000 * late[0] if late else None)
+
+
+def quick_click_game(s, fig, exe, want_hits=3):
+    """A game started after a splash clicked away at once, as soon as it is mapped: the click
+    to the game window mapped, and the first hits to the start of their sounds. Alt+N and the
+    first click on the button follow at once, inside the splash's first second, before its
+    first cue."""
+    load = loadavg()
+    rec = s.record()
+    # The pointer waits where the splash will be, and the button goes down the moment the
+    # splash is mapped: a click that may come before its first paint.
+    width, height = (int(n) for n in s.size.split("x")[:2])
+    s.x.move(width // 2, height // 2)
+    p = s.launch(exe, run_dir(s, "quickclick"), name="verorez-quickclick")
+    splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
+    if splash is None:
+        raise Failure("no splash window within 30 s")
+    xtest.fake_input(s.x.d, X.ButtonPress, 1)
+    xtest.fake_input(s.x.d, X.ButtonRelease, 1)
+    t_click = s.x._sent()
+    w = s.watcher.wait_for(mapped(p, v.TITLE, splash.window), t_click + 10)
+    if w is None:
+        raise Failure("no game window within 10 s of a click on the splash")
+    fig.add("quick_handover", 1000 * (w.at - t_click), load)
+    with open(f"/proc/{p.pid}/maps") as f:
+        fig.add("quick_module_ready", int("verorez-sound.so" in f.read()))
+    frame = v.game_window(s, p)
+    v.focus(s, w.window, "game window")
+    button = frame.find("push button", "Verorez!")
+    counter = frame.find("text", "Counter")
+    s.x.key("alt+n")
+    hits = []
+    while len(hits) < want_hits and now() - t_click < 10:
+        before = counter.text()
+        b0 = button.extents()
+        s.x.click(b0[0] + b0[2] // 2, b0[1] + b0[3] // 2)
+        t = s.x.last_release
+        try:
+            wait_until(lambda: counter.text() != before, 0.3, "the hit", interval=0.005)
+        except Failure:
+            continue
+        hits.append(t)
+        while now() < t + 0.2:
+            time.sleep(0.005)
+    fig.add("quick_first_hit_at", None if not hits else 1000 * (hits[0] - splash.at), load)
+    time.sleep(0.3)
+    p.stop()
+    rec.stop()
+    if not hits:
+        raise Failure("no hit within 10 s of a click on the splash")
+    latencies = match_sounds(hits, rec.onsets())
+    fig.add("quick_games", 1, load)
+    fig.add("quick_sounded", sum(x is not None for x in latencies))
+    fig.add("quick_hits", len(latencies))
+    fig.add("quick_first_hit", None if latencies[0] is None else 1000 * latencies[0], load)
+    for x in latencies[1:]:
+        if x is not None:
+            fig.add("quick_later_hits", 1000 * x, load)
+
+
+def quick_click_rows(fig, rows, limit_row):
+    limit_row("After a splash clicked away at once: the click to the game window mapped",
+              "quick_handover", 100)
+    limit_row(f"Same: the first hit to the start of its sound, median of "
+              f"{len(fig.all('quick_first_hit'))} games", "quick_first_hit", 10)
+    limit_row("Same, worst game", "quick_first_hit", 25, use_max=True)
+    ready, games = sum(fig.all("quick_module_ready")), len(fig.all("quick_module_ready"))
+    rows.append(("Same: the sound module loaded when the game window mapped", f"{ready}/{games}",
+                 "—", "—", "all", verdict(games > 0 and ready == games)))
 
 
 def cue_run(s, fig, player, module, folder, path):
@@ -473,6 +545,7 @@ def table(fig, runs):
     limit_row("Same, worst hit", "jump_pulse", 34, use_max=True)
     s, h = sum(fig.all("sounded_pulse")), sum(fig.all("hits_pulse"))
     rows.append(("Hits that sounded", f"{s}/{h}", "—", "—", "all", verdict(h > 0 and s == h)))
+    quick_click_rows(fig, rows, limit_row)
 
     out = ["| Figure | Verorez | Least Qt window | Ratio | Target | Result |",
            "| --- | ---: | ---: | ---: | --- | --- |"]
@@ -511,6 +584,11 @@ def notes(fig):
          + "; 60th tick (ms): " + fig.listing("last_tick") + "; first tick (ms): "
          + fig.listing("first_tick") + "; length (ms): " + fig.listing("game_length") + ".",
          "- Hand-over (ms): " + fig.listing("handover") + ".",
+         "- After a splash clicked away at once — click to game window (ms): "
+         + fig.listing("quick_handover") + "; first hit to its sound (ms): "
+         + fig.listing("quick_first_hit") + ", at (ms after the splash mapped): "
+         + fig.listing("quick_first_hit_at", "{:.0f}") + "; later hits (ms): "
+         + fig.listing("quick_later_hits") + ".",
          "- Peak RSS (KiB): splash " + fig.listing("hwm_splash_game", "{:.0f}")
          + "; game window " + fig.listing("hwm_window_game", "{:.0f}") + "; baseline "
          + fig.listing("hwm_splash_base", "{:.0f}") + "; fair floor "
@@ -543,8 +621,12 @@ def main():
     ap.add_argument("build")
     ap.add_argument("out")
     ap.add_argument("--quick", action="store_true")
+    ap.add_argument("--quick-click-only", type=int, metavar="N",
+                    help="only N games after a splash clicked away at once, with the game in "
+                    "BUILD (which need not be a bench build)")
     a = ap.parse_args()
     startups, rounds, games = (3, 1, 1) if a.quick else (11, 2, 3)
+    quick = 2 if a.quick else 3
     build = os.path.abspath(a.build)
     os.makedirs(a.out, exist_ok=True)
     base = os.path.join(build, "bench", "leastqt")
@@ -567,6 +649,8 @@ def main():
         # A copy of the game beside each sound module, as an installation would hold it.
         games_dir = {}
         for path, module in modules.items():
+            if a.quick_click_only and path != "pulse":
+                continue
             d = s.new_dir(f"game-{path}")
             shutil.copy2(os.path.join(build, "verorez"), d)
             for c in CUES:
@@ -575,6 +659,20 @@ def main():
             games_dir[path] = d
         game = os.path.join(games_dir["pulse"], "verorez")
 
+        if a.quick_click_only:
+            for k in range(a.quick_click_only):
+                say(f"splash clicked away at once, {k + 1} of {a.quick_click_only}")
+                quick_click_game(s, fig, game)
+            sys.stdout.write(
+                f"- Click on the splash to the game window mapped: "
+                f"{fig.spread('quick_handover')} ms ({fig.listing('quick_handover')})\n"
+                f"- First hit to its sound: {fig.spread('quick_first_hit')} ms "
+                f"({fig.listing('quick_first_hit')}); later hits: "
+                f"{fig.spread('quick_later_hits')} ms; at (ms after the splash mapped): "
+                f"{fig.listing('quick_first_hit_at', '{:.0f}')}\n"
+                f"- The sound module loaded when the game window mapped: "
+                f"{sum(fig.all('quick_module_ready'))}/{len(fig.all('quick_module_ready'))}\n")
+            return 0
         say("counting start-up instructions")
         count_instructions(s, fig, game, "game")
         count_instructions(s, fig, base, "base")
@@ -591,6 +689,9 @@ def main():
             for path in ("pulse", "qt"):
                 say(f"game with hits, {path} sound, {i + 1} of {rounds} (about 75 s)")
                 hit_game(s, fig, os.path.join(games_dir[path], "verorez"), path, 60, layout)
+            for k in range(quick):
+                say(f"splash clicked away at once, {i * quick + k + 1} of {rounds * quick}")
+                quick_click_game(s, fig, game)
             for path in ("pulse", "qt"):
                 say(f"cue player, {path} sound, {i + 1} of {rounds}")
                 cue_run(s, fig, player, os.path.join(games_dir[path], "verorez-sound.so"),

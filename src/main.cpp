@@ -2,9 +2,14 @@
 // The entry: the command line, the application and the platform parts, then the splash window,
 // which runs the rest.
 #include <QApplication>
+#include <QFile>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
@@ -21,6 +26,38 @@ bool displayNamed(const commandline::Parsed &options)
         return true;
     return !options.display.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// With only a Wayland display in the environment, Qt tries the compositor and then X, and says
+// so in several lines that end in an X display with an empty name. When nothing listens where
+// the compositor's socket should be, that is said in one line instead, before Qt is asked.
+// Returns why the compositor cannot be reached, or an empty text.
+QString waylandOnlyUnreachable(const commandline::Parsed &options)
+{
+    if (!options.platform.isEmpty() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !options.display.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+        return {};
+    QByteArray path = qgetenv("WAYLAND_DISPLAY");
+    if (!path.startsWith('/')) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return QStringLiteral("XDG_RUNTIME_DIR, which holds its socket, is not set");
+        path = runtime + '/' + path;
+    }
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return QStringLiteral("the path of its socket is too long");
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool reached =
+        fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return reached ? QString()
+                   : QStringLiteral("no compositor listens at %1").arg(QFile::decodeName(path));
 }
 
 // Qt aborts, with several lines about platform plugins, when the display cannot be reached or
@@ -82,6 +119,13 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    if (const QString why = waylandOnlyUnreachable(options); !why.isEmpty()) {
+        std::fprintf(stderr,
+                     "verorez: cannot connect to the Wayland display \"%s\" (%s), and no X "
+                     "display is set (DISPLAY); start the game from a desktop session.\n",
+                     qgetenv("WAYLAND_DISPLAY").constData(), qPrintable(why));
+        return 1;
+    }
     // Started from the desktop's menu, the game keeps its scores in the user's data directory.
     if (options.dataDir) {
         const QString failure = commandline::enterDataDirectory();
@@ -118,8 +162,8 @@ int main(int argc, char *argv[])
                          QCoreApplication::exit(0);
                      }});
     // Load the sound system once the first window is on the screen, so that it does not delay
-    // it; the first cue is due a second after the window was made. Should the window never be
-    // drawn, the first cue loads it.
+    // it; the first cue is due a second after the window was made. Should the splash be clicked
+    // away before it was drawn, the hand-over loads it before the game window is shown.
     QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, &ModuleSoundCue::preload);
     program.start();
     return QApplication::exec();

@@ -275,6 +275,55 @@ ReadResult readStart(const QString &name, qint64 length)
     return result;
 }
 
+ReadResult readWhole(const QString &name, qint64 maxLength)
+{
+    ReadResult result;
+    auto fail = [&result](const QString &reason) {
+        result.ok = false;
+        result.bytes.clear();
+        result.reason = reason;
+        return result;
+    };
+    mode_t mode = 0;
+    const int fd = openRegular(encoded(name), O_RDONLY, &mode);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT && !mode) {
+            const QString target = linkTargetPath(name);
+            return fail(
+                target.isEmpty()
+                    ? QStringLiteral("it does not exist")
+                    : QStringLiteral("it is a link to \"%1\", which does not exist").arg(target));
+        }
+        result.exists = true;
+        return fail(mode ? notRegular(name, mode) : readReason(name, error));
+    }
+    result.exists = true;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(readReason(name, error));
+    }
+    if (st.st_size > maxLength) {
+        ::close(fd);
+        return fail(QStringLiteral("it holds %1 bytes, more than the %2 it may hold")
+                        .arg(qint64(st.st_size))
+                        .arg(maxLength));
+    }
+    // One byte more than allowed shows a file that grew meanwhile.
+    result.bytes.resize(qsizetype(st.st_size) + 1);
+    const qint64 got = readFully(fd, result.bytes.data(), result.bytes.size(), 0);
+    const int error = errno;
+    ::close(fd);
+    if (got < 0)
+        return fail(readReason(name, error));
+    if (got > maxLength)
+        return fail(QStringLiteral("it grew past the %1 bytes it may hold").arg(maxLength));
+    result.bytes.truncate(got);
+    return result;
+}
+
 WriteResult writeAt(const QString &name, qint64 offset, const QByteArray &bytes)
 {
     Q_ASSERT(offset >= 0 && offset + bytes.size() <= AtomicSpan);

@@ -44,6 +44,10 @@ QString absolutePath(const QString &name);
 // Reads at most length bytes from the start of the file, without waiting on anything.
 ReadResult readStart(const QString &name, qint64 length);
 
+// Reads the whole file, without waiting on anything, when it holds at most maxLength bytes; a
+// larger one is not read and fails. A missing file fails too.
+ReadResult readWhole(const QString &name, qint64 maxLength);
+
 // Writes bytes at offset, creating the file when it is missing, and syncs them to the disk.
 // offset + bytes.size() must not pass AtomicSpan. On failure the file is as it was (a file the
 // write created under its own name is removed again; one made through a link stays, empty).

@@ -87,10 +87,17 @@ SoundBackend *ModuleSoundCue::backend()
         return nullptr;
     }
     QLibrary module(path);
-    auto create = reinterpret_cast<CreateSoundBackend *>(module.resolve(CreateSoundBackendName));
-    if (!create) {
+    if (!module.load()) {
         qCWarning(lcVerorez, "the sound module could not be loaded (%s); the cues will beep",
                   qUtf8Printable(module.errorString()));
+        return nullptr;
+    }
+    auto create = reinterpret_cast<CreateSoundBackend *>(module.resolve(CreateSoundBackendName));
+    if (!create) {
+        qCWarning(lcVerorez,
+                  "the sound module %s has no entry point %s (is it another program's?); the "
+                  "cues will beep",
+                  qUtf8Printable(path), CreateSoundBackendName);
         return nullptr;
     }
     // The module stays loaded to the end: the backend's code lives in it.
@@ -98,8 +105,16 @@ SoundBackend *ModuleSoundCue::backend()
     return m_backend.get();
 }
 
+void ModuleSoundCue::prepare()
+{
+    preload();
+}
+
 void ModuleSoundCue::preload()
 {
+    if (m_preloaded)
+        return;
+    m_preloaded = true;
     if (SoundBackend *b = backend()) {
         QStringList paths;
         for (Cue cue : AllCues)

@@ -25,6 +25,9 @@ public:
     virtual ~SoundCue() = default;
     // Starts the cue without waiting for it; every failure is ignored.
     virtual void play(Cue cue) = 0;
+    // Readies the sound system so that the next cue starts without delay; a second call does
+    // nothing.
+    virtual void prepare() = 0;
 };
 
 // Where a cue's file is looked for: the executable's directory first, then the installed data
@@ -50,11 +53,14 @@ public:
     ~ModuleSoundCue() override;
 
     void play(Cue cue) override;
-    // Loads every cue ahead of its first play; safe to call more than once.
+    // Loads the module and every cue ahead of its first play.
+    void prepare() override;
+    // The same, as a slot.
     void preload();
 
 private:
     SoundBackend *backend();
     std::unique_ptr<SoundBackend> m_backend;
     bool m_loadTried = false;
+    bool m_preloaded = false;
 };

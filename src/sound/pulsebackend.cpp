@@ -6,12 +6,12 @@
 #include "platform/soundbackend.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <map>
 #include <pulse/pulseaudio.h>
 
+#include "platform/recordfile.h"
 #include "sound/wavfile.h"
 
 namespace {
@@ -66,13 +66,15 @@ public:
         pa_context_set_state_callback(m_context, &PulseBackend::onContextState, this);
         // Never start a server of our own: without one the cues beep.
         if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            fail();
+            fail(false);
         pa_threaded_mainloop_start(m_loop);
     }
 
     ~PulseBackend() override
     {
         pa_threaded_mainloop_stop(m_loop);
+        // Our own disconnect is no failure to tell the player about.
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
         pa_context_disconnect(m_context);
         pa_context_unref(m_context);
         pa_threaded_mainloop_free(m_loop);
@@ -115,6 +117,7 @@ private:
     {
         enum State { Waiting, Uploading, Ready, Bad };
         PulseBackend *owner = nullptr;
+        QString path;
         QByteArray file;
         wavfile::Pcm pcm;
         QByteArray name; // in the server's cache
@@ -130,23 +133,32 @@ private:
     };
 
     // The sample for a file, read at its first use; null when there is none to play. Called
-    // with the lock held.
+    // with the lock held. Only a regular file of a sample's size is read, opened so that
+    // nothing waits on it (a named pipe, a device): a cue that cannot be read beeps, and says
+    // why once.
     Sample *sample(const QString &path)
     {
         auto it = m_samples.find(path);
         if (it == m_samples.end()) {
             Sample s;
             s.owner = this;
-            QFile f(path);
+            s.path = path;
+            const recordfile::ReadResult read = recordfile::readWhole(path, wavfile::MaxFileBytes);
             std::optional<wavfile::Pcm> pcm;
-            if (f.open(QIODevice::ReadOnly)) {
-                s.file = f.readAll();
+            if (read.ok) {
+                s.file = read.bytes;
                 pcm = wavfile::parse(s.file);
             }
-            if (pcm)
+            if (pcm) {
                 s.pcm = *pcm;
-            else
+            } else {
                 s.state = Sample::Bad;
+                s.file = QByteArray();
+                qCWarning(lcSound, "the sound cue %s cannot be played (%s); it will beep",
+                          qUtf8Printable(path),
+                          read.ok ? "it is not a sound file the game can play"
+                                  : qUtf8Printable(read.reason));
+            }
             // One name per file, so that a second game reuses the same cache entries.
             s.name = "verorez-" + QFileInfo(path).fileName().toUtf8();
             it = m_samples.emplace(path, std::move(s)).first;
@@ -167,7 +179,7 @@ private:
             pa_stream_new_with_proplist(m_context, s.name.constData(), &format, nullptr, props);
         pa_proplist_free(props);
         if (!stream) {
-            s.state = Sample::Bad;
+            refused(s);
             return;
         }
         s.state = Sample::Uploading;
@@ -175,9 +187,21 @@ private:
         pa_stream_set_state_callback(stream, &PulseBackend::onUploadState, &s);
         pa_stream_set_write_callback(stream, &PulseBackend::onUploadWrite, &s);
         if (pa_stream_connect_upload(stream, static_cast<size_t>(s.pcm.size)) < 0) {
-            s.state = Sample::Bad;
+            refused(s);
             pa_stream_unref(stream);
         }
+    }
+
+    // The server would not keep a copy of the cue: said, unless the whole connection is gone,
+    // which is said once for all the cues.
+    void refused(Sample &s)
+    {
+        s.state = Sample::Bad;
+        s.file = QByteArray();
+        if (pa_context_get_state(m_context) == PA_CONTEXT_READY)
+            qCWarning(lcSound,
+                      "the sound server took no copy of the sound cue %s (%s); it will beep",
+                      qUtf8Printable(s.path), pa_strerror(pa_context_errno(m_context)));
     }
 
     void start(Sample &s)
@@ -205,14 +229,20 @@ private:
         m_playing = PA_INVALID_INDEX;
     }
 
-    void fail()
+    // The connection is gone, or never came: every cue beeps from now on. Said once, as what
+    // happened: no server to connect to, or a server that closed the connection.
+    void fail(bool wasReady)
     {
         m_failed = true;
-        if (!m_warned) {
-            m_warned = true;
-            qCWarning(lcSound, "no sound server (%s); the cues will beep",
-                      pa_strerror(pa_context_errno(m_context)));
-        }
+        if (m_warned)
+            return;
+        m_warned = true;
+        const char *why = pa_strerror(pa_context_errno(m_context));
+        if (wasReady)
+            qCWarning(lcSound, "the sound server closed the connection (%s); the cues will beep",
+                      why);
+        else
+            qCWarning(lcSound, "no sound server to play the cues (%s); they will beep", why);
     }
 
     // ---- on the connection's thread, with the lock held -----------------------------------
@@ -222,13 +252,14 @@ private:
         auto *b = static_cast<PulseBackend *>(self);
         switch (pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
+            b->m_wasReady = true;
             for (auto &[path, s] : b->m_samples)
                 if (s.state == Sample::Waiting)
                     b->upload(s);
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
-            b->fail();
+            b->fail(b->m_wasReady);
             break;
         default:
             break;
@@ -259,7 +290,7 @@ private:
             s->state = Sample::Ready;
             break;
         case PA_STREAM_FAILED:
-            s->state = Sample::Bad;
+            s->owner->refused(*s);
             break;
         default:
             return;
@@ -301,6 +332,7 @@ private:
     uint32_t m_playing = PA_INVALID_INDEX;
     bool m_failed = false;
     bool m_warned = false;
+    bool m_wasReady = false; // the connection was up once
 };
 
 } // namespace

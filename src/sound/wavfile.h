@@ -7,6 +7,10 @@
 
 namespace wavfile {
 
+// The largest cue file read: the sound server's sample cache takes no sample larger than 16 MiB,
+// and a file past that is not worth reading into memory.
+inline constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+
 enum class SampleFormat { U8, S16LE, S24LE, S32LE, Float32LE };
 
 struct Pcm

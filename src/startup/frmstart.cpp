@@ -166,6 +166,9 @@ void frmStart::handOver()
     // then, and bringing it to the front again would take the keyboard from whatever the player
     // is doing (Alt+X meant for the high-score table would end the game unsaved).
     frmVerorez &game = m_program.verorezWindow();
+    // The sound system is ready before the game window can start a game: a splash clicked
+    // away before it was drawn has not loaded it, and the first hit would wait for it.
+    m_sound.prepare();
     if (!game.isVisible())
         game.showForm();
     hide();

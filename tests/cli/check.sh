@@ -84,4 +84,28 @@ touch "$out/blocked/.local/share"
 run blocked HOME="$out/blocked" DISPLAY=:4242 -- --data-dir
 grep -q "cannot create the directory $out/blocked/.local/share/verorez: .*not a directory" \
     "$out/blocked.err" || fail "a file in the way: $(cat "$out/blocked.err")"
+# An XDG_DATA_HOME that is no valid UTF-8 is used as the bytes given.
+odd=$(printf '%s/odd\377' "$out")
+run oddxdg XDG_DATA_HOME="$odd" DISPLAY=:4242 -- --data-dir
+[ -d "$odd/verorez" ] || fail "XDG_DATA_HOME with a byte that is no UTF-8: $(ls "$out")"
+
+# A data directory behind a link to nothing is said to be that, not "file exists".
+ln -s "$out/nowhere" "$out/dangling"
+run dangling XDG_DATA_HOME="$out/dangling" DISPLAY=:4242 -- --data-dir
+grep -q "$out/dangling is a link to \"$out/nowhere\", which does not exist" "$out/dangling.err" ||
+    fail "a dangling XDG_DATA_HOME: $(cat "$out/dangling.err")"
+
+# Without HOME there is no data directory: the game says so and makes none (not under /).
+(cd "$out/here" && env -u HOME -u XDG_DATA_HOME DISPLAY=:4242 timeout 10 "$bin" --data-dir \
+    >"$out/nohome.out" 2>"$out/nohome.err")
+grep -q '^verorez: HOME is not set' "$out/nohome.err" || fail "HOME unset: $(cat "$out/nohome.err")"
+[ "$(grep -c . "$out/nohome.err")" = 2 ] || fail "HOME unset: $(cat "$out/nohome.err")"
+
+# Only a Wayland display, where no compositor listens: one line that names what was tried.
+run wayland WAYLAND_DISPLAY=verorez-none XDG_RUNTIME_DIR="$out" --
+[ "$(status wayland)" = 1 ] || fail "an absent compositor: status $(status wayland), not 1"
+[ "$(wc -l <"$out/wayland.err")" = 1 ] ||
+    fail "an absent compositor printed more than one line: $(cat "$out/wayland.err")"
+grep -q "Wayland display \"verorez-none\" (no compositor listens at $out/verorez-none)" \
+    "$out/wayland.err" || fail "an absent compositor: $(cat "$out/wayland.err")"
 echo "the command line behaves"

@@ -1,18 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Without a sound server the game plays on: the sound module loads, says once that the cues
-will beep, and neither the splash's cues nor the hits add a word or hold up the windows."""
+will beep, every cue beeps (the X server counts the Bell requests), and neither the splash's
+cues, the hits nor the exit add a word or hold up the windows. A cue that is a named pipe
+holds up nothing either: it is said once and the game goes on."""
 
 import os
+import shutil
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
 
 from verorezdriver import e2e, verorez as v  # noqa: E402
+from verorezdriver.bells import BellCounter  # noqa: E402
 from verorezdriver.clock import check, now, wait_until  # noqa: E402
 
 
 def body(s, verorez):
+    bells = BellCounter(s.display)
     game = s.launch(verorez, cwd=s.new_dir("run1"))
     v.splash(s, game)
     time.sleep(3.5)  # the splash's three cues
@@ -29,10 +34,42 @@ def body(s, verorez):
         s.x.click(bx + bw // 2, by + bh // 2)
         time.sleep(0.25)
     check(int(counter.text()) >= 2, "two hits did not score within 20 s")
+    # One beep for each of the splash's three cues and for each hit.
+    hits = int(counter.text())
+    t1 = now()
+    while bells.count < 3 + hits and now() - t1 < 3:
+        time.sleep(0.05)
+    time.sleep(0.3)
+    check(bells.count == 3 + hits,
+          f"{bells.count} beeps for the splash's 3 cues and {hits} hits, expected {3 + hits}")
+    s.log(f"{bells.count} beeps: the splash's 3 cues and {hits} hits")
+    s.x.key("ctrl+q")
+    game.expect_exit(10, what="File > Exit")
+    # Said at the start; the exit adds nothing.
     lines = [ln for ln in game.output().splitlines() if ln.strip()]
     check(len(lines) == 1 and "no sound server" in lines[0],
           f"expected one line saying there is no sound server, the game said: {lines}")
     s.log(f"hits scored; the one line: {lines[0]!r}")
+    pipe_cue(s, verorez)
+
+
+def pipe_cue(s, verorez):
+    """The sound module reads the cues at the splash even without a server to send them to."""
+    d = s.new_dir("pipe-cue")
+    for f in ("verorez", "verorez-sound.so", "ding2.wav", "mcitest.wav"):
+        shutil.copy2(os.path.join(os.path.dirname(verorez), f), d)
+    os.mkfifo(os.path.join(d, "logoff2.wav"))
+    game = s.launch(os.path.join(d, "verorez"), cwd=s.new_dir("run2"), name="verorez-pipe")
+    v.splash(s, game)
+    time.sleep(1.5)  # the sound module is loaded and has read the cues
+    v.enter_game(s, game)
+    s.x.key("ctrl+q")
+    game.expect_exit(10, what="File > Exit, with a cue that is a named pipe")
+    lines = [ln for ln in game.output().splitlines() if ln.strip()]
+    check(len(lines) == 2 and "no sound server" in lines[0] and "logoff2.wav" in lines[1]
+          and "named pipe" in lines[1], f"expected the line about the sound server and one about "
+          f"the pipe, the game said: {lines}")
+    s.log(f"a cue that is a named pipe: {lines[1]!r}")
 
 
 if __name__ == "__main__":

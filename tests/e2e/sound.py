@@ -1,15 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The cues on a real sound server (PulseAudio with a null sink): the splash's three cues and a
 hit's sound reach the sink, each as a stream that names the game in the desktop's mixer, and
-nothing is complained about."""
+nothing is complained about, at the exit neither. Then cues that cannot be read with care: a
+named pipe and a file too large for the server's cache leave the game running, each beeps and
+says why in one line; and a new cue cuts off the one still playing, so that the game never has
+two streams on the server at once."""
 
+import math
 import os
+import shutil
+import struct
 import sys
 import time
+import wave
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
 
 from verorezdriver import e2e, verorez as v  # noqa: E402
+from verorezdriver.bells import BellCounter  # noqa: E402
 from verorezdriver.clock import check, now, wait_until  # noqa: E402
 
 # How the desktop's mixer shows the game's cues.
@@ -59,8 +67,68 @@ def body(s, verorez):
           "no sound reached the sink within 200 ms of a hit"
           + (f" (the next came after {1000 * (after[0] - hit):.0f} ms)" if after else ""))
     s.log(f"a hit sounded {1000 * (after[0] - hit):.1f} ms after the click")
+    s.x.key("ctrl+q")
+    game.expect_exit(10, what="File > Exit")
     warnings = [ln for ln in game.output().splitlines() if "verorez:" in ln or "arning" in ln]
     check(not warnings, f"the game complained: {warnings}")
+    s.log("nothing was said, at the exit neither")
+    cues_read_with_care(s, verorez)
+
+
+def tone(path, seconds, rate=44100):
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(i * 2 * math.pi * 440 / rate)))
+                               for i in range(int(seconds * rate))))
+
+
+def cues_read_with_care(s, verorez):
+    """A copy of the game whose piece cue lasts 2 s, so that the splash's second piece cue comes
+    while the first still plays; its name cue is a named pipe, and its hit cue a 50 MB file."""
+    d = s.new_dir("odd-cues")
+    for f in ("verorez", "verorez-sound.so"):
+        shutil.copy2(os.path.join(os.path.dirname(verorez), f), d)
+    tone(os.path.join(d, "ding2.wav"), 2.0)
+    os.mkfifo(os.path.join(d, "logoff2.wav"))
+    with open(os.path.join(d, "mcitest.wav"), "wb") as f:
+        f.truncate(50 * 1024 * 1024)
+    bells = BellCounter(s.display)
+    game = s.launch(os.path.join(d, "verorez"), cwd=s.new_dir("run2"), name="verorez-odd")
+    t0 = now()
+    most, seen = 0, set()
+    while now() - t0 < 3.6:
+        ours = [i["index"] for i in s.sink_inputs()
+                if i["properties"].get("application.process.id") == str(game.pid)]
+        most = max(most, len(ours))
+        seen.update(ours)
+        time.sleep(0.02)
+    check(len(seen) >= 2, f"{len(seen)} streams of the two 2-second piece cues were listed")
+    check(most == 1, f"the game had {most} streams on the sound server at once; a new cue must "
+          "cut off the one still playing")
+    s.log(f"the two piece cues came as {len(seen)} streams, never more than one at a time")
+    frame, window = v.enter_game(s, game)  # the splash was not frozen by the pipe
+    button = frame.find("push button", "Verorez!")
+    counter = frame.find("text", "Counter")
+    s.x.key("alt+n")
+    wait_until(lambda: frame.find("text", "Timer").text() == "59", 3, "the game to start")
+    t1 = now()
+    while counter.text() == "0" and now() - t1 < 20:
+        bx, by, bw, bh = button.extents()
+        s.x.click(bx + bw // 2, by + bh // 2)
+        time.sleep(0.3)
+    check(counter.text() != "0", "no hit within 20 s")
+    # The name cue (the pipe) and the hit (the large file) beep; the piece cues sounded.
+    wait_until(lambda: bells.count >= 1 + int(counter.text()), 3, "the beeps of the bad cues")
+    s.x.key("ctrl+q")
+    game.expect_exit(10, what="File > Exit")
+    lines = [ln for ln in game.output().splitlines() if ln.strip()]
+    expected = [("logoff2.wav", "named pipe"), ("mcitest.wav", "52428800 bytes")]
+    check(len(lines) == 2 and all(any(f in ln and why in ln and "beep" in ln for ln in lines)
+                                  for f, why in expected),
+          f"expected one line for the pipe and one for the large file, the game said: {lines}")
+    s.log(f"the bad cues beeped ({bells.count} beeps) and said why: {lines}")
 
 
 if __name__ == "__main__":

@@ -25,6 +25,15 @@ public:
     };
     RecordingSoundCue() { m_clock.start(); }
     void play(Cue cue) override { m_played.append({cue, m_clock.elapsed()}); }
+    void prepare() override
+    {
+        ++m_prepared;
+        if (whenPrepared)
+            whenPrepared();
+    }
+    std::function<void()> whenPrepared;
+    // How often the sound system was readied.
+    int prepared() const { return m_prepared; }
 
     // The files of the cues played, in order: what the player would have heard.
     QStringList files() const
@@ -40,6 +49,7 @@ public:
 private:
     QElapsedTimer m_clock;
     QList<Played> m_played;
+    int m_prepared = 0;
 };
 
 // Lists the text of every message box; an optional action runs while the "box" is up.

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The WAV reader that hands the cues' sound to the sound server.
+// The WAV reader that hands the cues' sound to the sound server, and how the cue files are read.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
+#include "platform/recordfile.h"
 #include "sound/wavfile.h"
 
 namespace {
@@ -51,6 +58,8 @@ private slots:
     void reads();
     void refuses_data();
     void refuses();
+    void cueFilesReadWithCare_data();
+    void cueFilesReadWithCare();
 };
 
 void TestWavFile::reads_data()
@@ -133,6 +142,65 @@ void TestWavFile::refuses()
 {
     QFETCH(QByteArray, file);
     QVERIFY(!wavfile::parse(file));
+}
+
+void TestWavFile::cueFilesReadWithCare_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // what the reason says; empty when read
+    QTest::newRow("a regular file") << u"file"_qs << QString();
+    QTest::newRow("exactly as large as allowed") << u"largest"_qs << QString();
+    QTest::newRow("a named pipe") << u"pipe"_qs << u"it is a named pipe"_qs;
+    QTest::newRow("a link to /dev/zero") << u"zero"_qs << u"/dev/zero\", which is a device"_qs;
+    QTest::newRow("a directory") << u"directory"_qs << u"a directory"_qs;
+    QTest::newRow("a byte too large") << u"large"_qs << u"more than the 16777216"_qs;
+    QTest::newRow("missing") << u"missing"_qs << u"it does not exist"_qs;
+    QTest::newRow("a link to nothing") << u"dangling"_qs << u"which does not exist"_qs;
+}
+
+// A cue is read only when it is a regular file of a sample's size, and nothing waits: a pipe
+// without a writer and a device without an end are refused at once, with the reason.
+void TestWavFile::cueFilesReadWithCare()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"cue.wav"_qs);
+    const QByteArray sound = "RIFF....WAVE";
+    auto write = [&](const QByteArray &bytes, qint64 size) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        QVERIFY(f.resize(size)); // sparse: no disk used for the large ones
+    };
+    if (kind == u"file")
+        write(sound, sound.size());
+    else if (kind == u"largest")
+        write(sound, wavfile::MaxFileBytes);
+    else if (kind == u"large")
+        write(sound, wavfile::MaxFileBytes + 1);
+    else if (kind == u"pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"zero")
+        QVERIFY(QFile::link(u"/dev/zero"_qs, path));
+    else if (kind == u"directory")
+        QVERIFY(QDir(dir.path()).mkdir(u"cue.wav"_qs));
+    else if (kind == u"dangling")
+        QVERIFY(QFile::link(dir.filePath(u"gone.wav"_qs), path));
+
+    QElapsedTimer clock;
+    clock.start();
+    const recordfile::ReadResult read = recordfile::readWhole(path, wavfile::MaxFileBytes);
+    QVERIFY2(clock.elapsed() < 1000, "reading a cue waited");
+    if (reason.isEmpty()) {
+        QVERIFY2(read.ok, qPrintable(read.reason));
+        QVERIFY(read.bytes.startsWith(sound));
+        QCOMPARE(QFileInfo(path).size(), read.bytes.size());
+    } else {
+        QVERIFY(!read.ok);
+        QVERIFY(read.bytes.isEmpty());
+        QVERIFY2(read.reason.contains(reason), qPrintable(read.reason));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestWavFile)

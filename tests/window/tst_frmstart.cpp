@@ -32,6 +32,7 @@ private slots:
     void closingBeforeTheHandOverEndsTheProgram();
     void realTimers();
     void onScreenOnceAfterTheFirstPaint();
+    void soundReadiedBeforeTheGameWindowShows();
 
 private:
     frmStart &splash() { return m_test->program.startWindow(); }
@@ -305,6 +306,23 @@ void TestFrmStart::onScreenOnceAfterTheFirstPaint()
     splash().client()->repaint();
     QCoreApplication::processEvents();
     QCOMPARE(onScreen.count(), 1);
+}
+
+// A splash clicked away at once, before it was drawn, readies the sound system before the game
+// window is shown, so that the first hit need not wait for it.
+void TestFrmStart::soundReadiedBeforeTheGameWindowShows()
+{
+    m_test->program.start();
+    frmStart &s = splash();
+    int gameShownAtPrepare = -1;
+    m_test->sound.whenPrepared = [&] {
+        gameShownAtPrepare = m_test->program.verorezWindow().isVisible();
+    };
+    QTest::mouseClick(s.client(), Qt::LeftButton, {}, {20, 20});
+    QVERIFY(s.handedOver());
+    QCOMPARE(m_test->sound.prepared(), 1);
+    QCOMPARE(gameShownAtPrepare, 0);
+    QVERIFY(m_test->program.verorezWindow().isVisible());
 }
 
 QTEST_MAIN(TestFrmStart)
