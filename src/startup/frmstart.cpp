@@ -125,7 +125,7 @@ void frmStart::tmrTimer2_Timer()
         return;
     m_prepared = true;
     QTimer::singleShot(0, this, [this] {
-        m_program.verorezWindow().prepare();
+        m_program.gameWindow().prepare();
         m_program.pointsWindow().prepare();
     });
 }
@@ -165,7 +165,7 @@ void frmStart::handOver()
     // The 8-second tick repeats the hand-over after a click. The game window is on screen by
     // then, and bringing it to the front again would take the keyboard from whatever the player
     // is doing (Alt+X meant for the high-score table would end the game unsaved).
-    frmVerorez &game = m_program.verorezWindow();
+    frmVerorez &game = m_program.gameWindow();
     // The sound system is ready before the game window can start a game: a splash clicked
     // away before it was drawn has not loaded it, and the first hit would wait for it.
     m_sound.prepare();

@@ -14,7 +14,7 @@
 
 // The activation watcher and the held-key filter start with the program (members of it) and act
 // on all its windows.
-Program::Program(Platform platform) : m_platform(std::move(platform)) {}
+Program::Program(Services services) : m_services(std::move(services)) {}
 
 Program::~Program()
 {
@@ -45,22 +45,22 @@ void Program::start()
 frmStart &Program::startWindow()
 {
     if (!m_start)
-        m_start = std::make_unique<frmStart>(m_platform.sound, *this);
+        m_start = std::make_unique<frmStart>(m_services.sound, *this);
     return *m_start;
 }
 
-frmVerorez &Program::verorezWindow()
+frmVerorez &Program::gameWindow()
 {
     if (!m_verorez)
-        m_verorez = std::make_unique<frmVerorez>(m_state, m_hiscoreFile, m_platform.random,
-                                                 m_platform.sound, m_platform.messages, *this);
+        m_verorez = std::make_unique<frmVerorez>(m_state, m_hiscoreFile, m_services.random,
+                                                 m_services.sound, m_services.messages, *this);
     return *m_verorez;
 }
 
 frmPoints &Program::pointsWindow()
 {
     if (!m_points)
-        m_points = std::make_unique<frmPoints>(m_state, m_platform.messages, *this);
+        m_points = std::make_unique<frmPoints>(m_state, m_services.messages, *this);
     return *m_points;
 }
 
@@ -71,11 +71,6 @@ frmHiscore &Program::hiscoreWindow()
     return *m_hiscore;
 }
 
-Form &Program::gameWindow()
-{
-    return verorezWindow();
-}
-
 bool Program::scoreEntryOpen() const
 {
     return m_points && m_points->isVisible();
@@ -83,6 +78,6 @@ bool Program::scoreEntryOpen() const
 
 void Program::endProgram()
 {
-    if (m_platform.endProgram)
-        m_platform.endProgram();
+    if (m_services.endProgram)
+        m_services.endProgram();
 }

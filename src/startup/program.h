@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/frmverorez.h"
 #include "game/gamewindows.h"
 #include "platform/activationwatcher.h"
 #include "platform/heldaccesskeys.h"
@@ -15,13 +16,12 @@
 class frmHiscore;
 class frmPoints;
 class frmStart;
-class frmVerorez;
 class MessageBox;
 class RandomSource;
 class SoundCue;
 
 // The outside world as the program meets it; tests hand in doubles.
-struct Platform
+struct Services
 {
     SoundCue &sound;
     MessageBox &messages;
@@ -32,7 +32,7 @@ struct Platform
 class Program final : public GameWindows
 {
 public:
-    explicit Program(Platform platform);
+    explicit Program(Services services);
     ~Program() override;
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -42,10 +42,10 @@ public:
 
     GameState &state() { return m_state; }
     frmStart &startWindow();
-    frmVerorez &verorezWindow();
     frmPoints &pointsWindow() override;
     frmHiscore &hiscoreWindow() override;
-    Form &gameWindow() override;
+    // The game window, as the score windows see it (a Form) and as the rest does.
+    frmVerorez &gameWindow() override;
     bool scoreEntryOpen() const override;
     void endProgram() override;
 
@@ -59,9 +59,9 @@ private:
     // own windows told from a return from another application, and access keys held down.
     ActivationWatcher m_activation;
     HeldAccessKeys m_heldKeys;
-    Platform m_platform;
+    Services m_services;
     GameState m_state;
-    HiscoreFile m_hiscoreFile{m_platform.messages};
+    HiscoreFile m_hiscoreFile{m_services.messages};
     std::unique_ptr<frmStart> m_start;
     std::unique_ptr<frmVerorez> m_verorez;
     std::unique_ptr<frmPoints> m_points;

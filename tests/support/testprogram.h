@@ -23,7 +23,7 @@ public:
     ~TestProgram() { QDir::setCurrent(m_oldDir); }
 
     QString dir() const { return m_dir.path(); }
-    frmVerorez &game() { return program.verorezWindow(); }
+    frmVerorez &game() { return program.gameWindow(); }
 
     // Plays a game to its end through the game window's handlers: New, the given number of hits
     // (each jump drawing 0.5 and 0.5), and the sixty ticks of the countdown. The game window is

@@ -34,7 +34,7 @@ private slots:
 void TestActivation::switchingBetweenOurWindowsActivates()
 {
     TestProgram t;
-    frmVerorez &game = t.program.verorezWindow();
+    frmVerorez &game = t.program.gameWindow();
     game.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     frmHiscore &table = t.program.hiscoreWindow();
@@ -143,7 +143,7 @@ void TestActivation::aWindowShownWithoutTheFocusDoesItsWork()
 void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
 {
     TestProgram t;
-    frmVerorez &game = t.program.verorezWindow();
+    frmVerorez &game = t.program.gameWindow();
     game.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     t.playGame(1);

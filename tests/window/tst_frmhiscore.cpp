@@ -74,7 +74,7 @@ private slots:
     void failedSaveStillGivesBackTheGame();
 
 private:
-    frmVerorez &game() { return m_test->program.verorezWindow(); }
+    frmVerorez &game() { return m_test->program.gameWindow(); }
     frmHiscore &table() { return m_test->program.hiscoreWindow(); }
     GameState &state() { return m_test->program.state(); }
     // The hand-over from the score dialog: a pending score, the game window disabled.

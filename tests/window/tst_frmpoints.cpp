@@ -59,7 +59,7 @@ private slots:
     void tableLeftOpenExitKeepsTheScoreEntry();
 
 private:
-    frmVerorez &game() { return m_test->program.verorezWindow(); }
+    frmVerorez &game() { return m_test->program.gameWindow(); }
     frmPoints &dialog() { return m_test->program.pointsWindow(); }
     GameState &state() { return m_test->program.state(); }
     // Plays a game of the given hits to its end, when the dialog comes up.

@@ -175,7 +175,7 @@ void TestFrmStart::timeline()
             handOverAt = t;
         if (handOverAt == t) {
             QVERIFY(s.isHidden());
-            QVERIFY(m_test->program.verorezWindow().isVisible());
+            QVERIFY(m_test->program.gameWindow().isVisible());
             // A marker that a second load would clear.
             m_test->program.state().NewScorePending = True;
         }
@@ -188,7 +188,7 @@ void TestFrmStart::timeline()
     QVERIFY(s.isHidden());
     for (QWidget *p : {s.imgLogo1, s.imgLogo2, s.imgLogoText})
         QVERIFY(p->isHidden());
-    QVERIFY(m_test->program.verorezWindow().isVisible());
+    QVERIFY(m_test->program.gameWindow().isVisible());
     QCOMPARE(m_test->program.state().NewScorePending, True); // loaded once only
 }
 
@@ -230,14 +230,14 @@ void TestFrmStart::clicksHandOver()
         QVERIFY(!s.handedOver());
         QVERIFY(s.isVisible());
         QVERIFY(!m_test->program.hasVerorezWindow() ||
-                !m_test->program.verorezWindow().isVisible());
+                !m_test->program.gameWindow().isVisible());
         return;
     }
     QTest::mouseClick(receiver, Qt::LeftButton, {}, pressed);
     QVERIFY(s.handedOver());
     QVERIFY(s.isHidden());
-    QVERIFY(m_test->program.verorezWindow().isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(&m_test->program.verorezWindow()));
+    QVERIFY(m_test->program.gameWindow().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&m_test->program.gameWindow()));
 }
 
 // After a click the 8-second tick hands over again without taking the keyboard from the
@@ -247,7 +247,7 @@ void TestFrmStart::secondHandOverLeavesTheActiveWindowAlone()
     m_test->program.start();
     QVERIFY(QTest::qWaitForWindowExposed(&splash()));
     splash().Form_Click();
-    frmVerorez &game = m_test->program.verorezWindow();
+    frmVerorez &game = m_test->program.gameWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     game.mnuOptionsHigh->trigger();
     QWidget *table = &m_test->program.hiscoreWindow();
@@ -288,7 +288,7 @@ void TestFrmStart::realTimers()
                             .arg(played[1].atMs)
                             .arg(played[2].atMs)));
     QVERIFY(handOverMs >= 8000);
-    QVERIFY(m_test->program.verorezWindow().isVisible());
+    QVERIFY(m_test->program.gameWindow().isVisible());
     QVERIFY(!splash().tmrhide.isActive());
 }
 
@@ -316,13 +316,13 @@ void TestFrmStart::soundReadiedBeforeTheGameWindowShows()
     frmStart &s = splash();
     int gameShownAtPrepare = -1;
     m_test->sound.whenPrepared = [&] {
-        gameShownAtPrepare = m_test->program.verorezWindow().isVisible();
+        gameShownAtPrepare = m_test->program.gameWindow().isVisible();
     };
     QTest::mouseClick(s.client(), Qt::LeftButton, {}, {20, 20});
     QVERIFY(s.handedOver());
     QCOMPARE(m_test->sound.prepared(), 1);
     QCOMPARE(gameShownAtPrepare, 0);
-    QVERIFY(m_test->program.verorezWindow().isVisible());
+    QVERIFY(m_test->program.gameWindow().isVisible());
 }
 
 QTEST_MAIN(TestFrmStart)

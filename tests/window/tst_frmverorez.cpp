@@ -51,7 +51,7 @@ private slots:
     void realTimersTick();
 
 private:
-    frmVerorez &window() { return m_test->program.verorezWindow(); }
+    frmVerorez &window() { return m_test->program.gameWindow(); }
     void play(std::initializer_list<const char *> actions);
     std::unique_ptr<TestProgram> m_test;
 };

@@ -39,7 +39,7 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(file), qint64(22 * Record));
     }
-    frmVerorez &game = test.program.verorezWindow();
+    frmVerorez &game = test.program.gameWindow();
     game.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&game));
 
