@@ -70,7 +70,8 @@ def body(s, verorez):
     try:
         wait_until(lambda: _traced(other.pid) or tracer.poll() is not None, 5,
                    "strace to attach to the other copy")
-        check(tracer.poll() is None, f"strace did not attach: {tracer.stderr.read()!r}")
+        if tracer.poll() is not None:
+            check(False, f"strace did not attach: {tracer.stderr.read()!r}")
         s.x.key("alt+x")
         t_other = now()
         time.sleep(0.3)

@@ -223,7 +223,8 @@ def sync_error(s, verorez, again):
     try:
         wait_until(lambda: _traced(game.pid) or tracer.poll() is not None, 5,
                    "strace to attach to the game")
-        check(tracer.poll() is None, f"strace did not attach: {tracer.stderr.read()!r}")
+        if tracer.poll() is not None:
+            check(False, f"strace did not attach: {tracer.stderr.read()!r}")
         s.x.key("alt+x")
         if again:
             message(s, game, f'Could not save the high scores to "{path}" for sure: the disk '
@@ -239,15 +240,16 @@ def sync_error(s, verorez, again):
     wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
     if not again:
         v.expect_file(s, game, hiscore.stamp_file(), "the save taken back after its sync failed")
-    # The disk works again: the next Exit saves.
-    game_window(s, game)
+    # The disk works again: the next Exit saves. (Clicked: right after a message box, a
+    # typed Alt+X is at times not taken as the access key.)
+    frame, _ = game_window(s, game)
     table, table_win = open_table(s, game)
-    s.x.key("alt+x")
+    table.find("push button", "Exit").click()
     wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
     no_message(s, game, 0.5)
     v.expect_file(s, game, hiscore.default_table(), "the next Exit with a working disk")
-    s.x.key("alt+x")
-    game.expect_exit(10, 0, "Alt+X after a failed sync")
+    frame.find("push button", "Exit").click()
+    game.expect_exit(10, 0, "Exit after a failed sync")
 
 
 def _traced(pid):
