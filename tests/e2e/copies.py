@@ -90,12 +90,12 @@ def body(s, verorez):
         tracer.wait(5)
     s.log(f"the player's Exit came {t_player - t_other:.1f} s into the other copy's held "
           f"save and ended {closed:.1f} s after its start")
-    check(closed >= HOLD - 0.1, f"the player's save ended {closed:.1f} s after the other's began, "
-          f"inside its {HOLD} s hold: it did not wait its turn")
-    no_message(s, player, 0.5)
-    no_message(s, other, 0.1)
     v.expect_file(s, player, hiscore.table_file(want, STORED_POINTS[:8] + [0, 0]),
                   "after the overlapping saves")
+    no_message(s, player, 0.5)
+    no_message(s, other, 0.1)
+    check(closed >= HOLD - 0.1, f"the player's save ended {closed:.1f} s after the other's began, "
+          f"inside its {HOLD} s hold: it did not wait its turn")
 
     # Each copy shows the table on disk from now on.
     v.focus(s, other_win, "the other copy's game window")
