@@ -90,6 +90,7 @@ def named_pipe(s, verorez):
     wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
     check(stat.S_ISFIFO(os.lstat(path).st_mode), "the named pipe was replaced")
     check(os.listdir(d) == ["Hiscore.dat"], f"files left beside it: {os.listdir(d)}")
+    game_window(s, game)  # the keys go to the game window once it is active again
     s.x.key("alt+x")
     game.expect_exit(10, 0, "Alt+X after a named pipe")
 
@@ -121,6 +122,7 @@ def unreadable_then_readable(s, verorez):
           f"the table shows {table_names(table)} after the save, not the stored table")
     s.x.key("alt+x")
     wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
+    game_window(s, game)
     s.x.key("alt+x")
     game.expect_exit(10, 0, "Alt+X after an unreadable start")
 
