@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The record file on Linux: nothing but a regular file opened, never block, one write, undo on
-// failure, and reasons in plain words from what the system says and what can be seen on disk.
+// The record file on Linux: nothing but a regular file opened, never block but for a bounded
+// wait on another copy's lock, one write, undo on failure, and reasons in plain words from what
+// the system says and what can be seen on disk.
 #include "platform/recordfile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace recordfile {
@@ -147,8 +155,12 @@ QString writeReason(const QString &name, int error, bool existed)
     if (error != EACCES)
         return commonReason(error);
     if (existed) {
+        // A file that may not be read either (mode 000, say) is no read-only file.
+        const QByteArray path = encoded(name);
+        if (::faccessat(AT_FDCWD, path.constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES)
+            return QStringLiteral("you have no permission to read or write it");
         struct stat st = {};
-        if (::stat(encoded(name).constData(), &st) == 0 && (st.st_mode & 0222) == 0)
+        if (::stat(path.constData(), &st) == 0 && (st.st_mode & 0222) == 0)
             return QStringLiteral("the file is read-only");
         return QStringLiteral("you have no permission to write to it");
     }
@@ -229,6 +241,68 @@ int openRegular(const QByteArray &path, int flags, mode_t *mode)
     return fd;
 }
 
+enum class Lock { Held, Busy, Unsupported };
+
+// Locks the whole file against other copies' turns, for writing or for reading, waiting until
+// the deadline. The lock belongs to this open file, not to the process, so two turns in one
+// process exclude each other too, and closing the file drops it.
+//
+// A lock that is taken is waited for in the kernel, which hands it over the moment it is free
+// (a copy that polled for it could be passed over again and again by one that takes it often).
+// That wait cannot be bounded, so a thread of its own does it, on a duplicate of the file: when
+// the deadline passes first, the turn gives up, and the thread lets go of the file whenever its
+// wait ends.
+Lock lockWhole(int fd, bool write, const QDeadlineTimer &deadline)
+{
+    struct flock lock = {};
+    lock.l_type = write ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0; // to the end of the file, however far it grows
+    int result;
+    do
+        result = ::fcntl(fd, F_OFD_SETLK, &lock);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return Lock::Held;
+    if (errno != EAGAIN && errno != EACCES)
+        return Lock::Unsupported; // a file system that keeps no locks: used as it is
+
+    struct Wait
+    {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+        int error = 0;
+    };
+    auto wait = std::make_shared<Wait>();
+    const int waitFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (waitFd < 0)
+        return Lock::Busy;
+    try {
+        std::thread([wait, waitFd, lock]() mutable {
+            int r;
+            do
+                r = ::fcntl(waitFd, F_OFD_SETLKW, &lock);
+            while (r != 0 && errno == EINTR);
+            const int error = r == 0 ? 0 : errno;
+            ::close(waitFd); // the lock stays with the file, as long as the turn keeps it open
+            const std::lock_guard guard(wait->mutex);
+            wait->done = true;
+            wait->error = error;
+            wait->ended.notify_one();
+        }).detach();
+    } catch (const std::system_error &) {
+        ::close(waitFd);
+        return Lock::Busy;
+    }
+    std::unique_lock guard(wait->mutex);
+    if (!wait->ended.wait_for(guard, std::chrono::milliseconds(deadline.remainingTime()),
+                              [&wait] { return wait->done; }))
+        return Lock::Busy;
+    return wait->error == 0 ? Lock::Held : Lock::Unsupported;
+}
+
 } // namespace
 
 QString absolutePath(const QString &name)
@@ -245,31 +319,111 @@ QString absolutePath(const QString &name)
     return QDir::cleanPath(directory + u'/' + name);
 }
 
-ReadResult readStart(const QString &name, qint64 length)
+Turn::Turn(const QString &name) : m_name(name), m_path(encoded(name))
+{
+    open();
+}
+
+Turn::~Turn()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // and with it the lock
+}
+
+QString Turn::busyReason() const
+{
+    return QStringLiteral("another copy of the game kept it busy for %1 seconds")
+        .arg(LockWaitMs / 1000);
+}
+
+void Turn::open()
+{
+    QDeadlineTimer deadline(LockWaitMs);
+    // A few rounds at most: each needs another copy to create or remove the file just then.
+    for (int round = 0; round < 20; ++round) {
+        m_mode = 0;
+        m_existed = true;
+        m_created = false;
+        m_writable = true;
+        int fd = openRegular(m_path, O_RDWR, &m_mode);
+        if (fd < 0 && errno == ENOENT && !m_mode) {
+            m_existed = false;
+            fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+            m_created = fd >= 0;
+            if (fd < 0 && errno == EEXIST) {
+                struct stat st = {};
+                if (::lstat(m_path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+                    continue; // another copy has just made it: use that one
+                // A link to a file yet to be made is followed, as the link's owner meant it to.
+                fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+            }
+        }
+        if (fd < 0 && !m_mode) {
+            // Not to be written: perhaps still to be read.
+            m_writeError = errno;
+            m_writable = false;
+            fd = openRegular(m_path, O_RDONLY, &m_mode);
+            if (fd < 0 && errno == ENOENT && !m_mode)
+                m_existed = false; // nothing to read: an empty table, and a write says why not
+        }
+        if (fd < 0) {
+            m_readError = errno;
+            return;
+        }
+        switch (lockWhole(fd, m_writable, deadline)) {
+        case Lock::Held:
+        case Lock::Unsupported:
+            break;
+        case Lock::Busy:
+            ::close(fd);
+            m_busy = true;
+            return;
+        }
+        // While this copy waited, another may have removed the file (one it had just created and
+        // could not write) or put another in its place: the turn is on the file of that name.
+        struct stat held = {}, named = {};
+        if (::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
+            ::stat(m_path.constData(), &named) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino) {
+            m_fd = fd;
+            return;
+        }
+        ::close(fd);
+        if (deadline.hasExpired()) {
+            m_busy = true;
+            return;
+        }
+    }
+    m_busy = true;
+}
+
+ReadResult Turn::readStart(qint64 length)
 {
     ReadResult result;
     auto fail = [&result](const QString &reason) {
+        result.exists = true;
         result.ok = false;
         result.reason = reason;
         return result;
     };
-    mode_t mode = 0;
-    const int fd = openRegular(encoded(name), O_RDONLY, &mode);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            return result; // no file yet, or a link to none: the table starts empty
-        result.exists = true;
-        return fail(mode ? notRegular(name, mode) : readReason(name, error));
+    if (m_busy) {
+        result.busy = true;
+        return fail(busyReason());
     }
-    result.exists = true;
+    if (m_fd < 0) {
+        if (m_mode)
+            return fail(notRegular(m_name, m_mode));
+        if (m_readError == ENOENT || !m_existed)
+            return result; // no file yet, or a link to none: the table starts empty
+        return fail(readReason(m_name, m_readError));
+    }
+    result.exists = m_existed;
     result.bytes.resize(length);
-    const qint64 got = readFully(fd, result.bytes.data(), length, 0);
-    const int error = errno;
-    ::close(fd);
+    const qint64 got = readFully(m_fd, result.bytes.data(), length, 0);
     if (got < 0) {
+        const int error = errno;
         result.bytes.clear();
-        return fail(readReason(name, error));
+        return fail(readReason(m_name, error));
     }
     result.bytes.truncate(got);
     return result;
@@ -324,7 +478,7 @@ ReadResult readWhole(const QString &name, qint64 maxLength)
     return result;
 }
 
-WriteResult writeAt(const QString &name, qint64 offset, const QByteArray &bytes)
+WriteResult Turn::writeAt(qint64 offset, const QByteArray &bytes)
 {
     Q_ASSERT(offset >= 0 && offset + bytes.size() <= AtomicSpan);
     WriteResult result;
@@ -333,60 +487,49 @@ WriteResult writeAt(const QString &name, qint64 offset, const QByteArray &bytes)
         result.reason = reason;
         return result;
     };
-    const QByteArray path = encoded(name);
-    mode_t mode = 0;
-    bool existed = true;
-    bool created = false; // by this call, under its own name (a link's target stays)
-    int fd = openRegular(path, O_RDWR, &mode);
-    if (fd < 0 && errno == ENOENT && !mode) {
-        existed = false;
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        created = fd >= 0;
-        if (fd < 0 && errno == EEXIST && !linkTarget(name).isEmpty()) {
-            // A link to a file yet to be made is followed, as the link's owner meant it to be.
-            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
-        }
+    if (m_busy) {
+        result.busy = true;
+        return fail(busyReason());
     }
-    if (fd < 0)
-        return fail(mode ? notRegular(name, mode) : writeReason(name, errno, existed));
+    if (m_mode)
+        return fail(notRegular(m_name, m_mode));
+    if (m_fd < 0 || !m_writable)
+        return fail(writeReason(m_name, m_writeError, m_existed));
     struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = errno;
-        ::close(fd);
-        return fail(S_ISREG(st.st_mode) ? commonReason(error) : notRegular(name, st.st_mode));
-    }
+    if (::fstat(m_fd, &st) != 0)
+        return fail(commonReason(errno));
 
     const qint64 oldSize = st.st_size;
     const qint64 length = bytes.size();
     QByteArray old(length, '\0');
-    const qint64 oldLength = oldSize > offset ? readFully(fd, old.data(), length, offset) : 0;
-    if (oldLength < 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(readReason(name, error));
-    }
-    // Puts back what was there before a failed write, as far as the disk lets it, and takes
-    // away a file that only this write made.
+    const qint64 oldLength = oldSize > offset ? readFully(m_fd, old.data(), length, offset) : 0;
+    if (oldLength < 0)
+        return fail(readReason(m_name, errno));
+    // A file that this turn made, and that nobody wrote before the turn began, is taken away
+    // again; anything else gets back what it held before the failed write, as far as the disk
+    // lets it, and the result says when it would not.
     auto failWith = [&](int error, qint64 written) {
+        bool undone = true;
         if (written > 0 && oldLength > 0)
-            writeFully(fd, old.constData(), qMin(oldLength, written), offset);
-        if (offset + written > oldSize && ::ftruncate(fd, off_t(oldSize)) != 0) {
-            // Nothing more can be done: the reason given is the first failure's.
-        }
-        ::close(fd);
-        if (created)
-            ::unlink(path.constData());
-        return fail(writeReason(name, error, existed));
+            undone = writeFully(m_fd, old.constData(), qMin(oldLength, written), offset) ==
+                     qMin(oldLength, written);
+        if (offset + written > oldSize && ::ftruncate(m_fd, off_t(oldSize)) != 0)
+            undone = false;
+        if (written > 0 && ::fdatasync(m_fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+            undone = false;
+        if (m_created && oldSize == 0)
+            ::unlink(m_path.constData());
+        else
+            result.eitherMayStay = !undone;
+        return fail(writeReason(m_name, error, m_existed));
     };
 
-    const qint64 written = writeFully(fd, bytes.constData(), length, offset);
+    const qint64 written = writeFully(m_fd, bytes.constData(), length, offset);
     if (written != length)
         return failWith(errno, written);
     // Some file systems report a full disk or a failing device only when the data goes out.
-    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+    if (::fdatasync(m_fd) != 0 && errno != EINVAL && errno != ENOTSUP)
         return failWith(errno, written);
-    // The data is on the disk: what close says now changes nothing about it.
-    ::close(fd);
     return result;
 }
 

@@ -13,27 +13,42 @@
 // Anything but a regular file (a pipe, a device, a socket, a directory), also behind a symbolic
 // link, is never opened for writing and never read: opening a pipe waits for a writer, and a
 // device may never end.
+//
+// Copies of the game take turns on the file: a Turn holds a lock on it (an open file
+// description lock, which the kernel drops with the file however the process ends) from its read
+// to its write, so a copy never reads half of another's write, nor writes over a table that
+// another wrote after its read. A copy waits for the others a few seconds at most and then gives
+// up with a reason. On a network file system the lock goes to the server, where it holds between
+// computers as far as the server keeps locks; a file system that keeps none is used unlocked.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 namespace recordfile {
 
 // The largest span a write may cover, counted from the start of the file: one page.
 inline constexpr qint64 AtomicSpan = 4096;
 
+// How long a turn waits for other copies to be done with the file before it gives up.
+inline constexpr int LockWaitMs = 3000;
+
 struct ReadResult
 {
     QByteArray bytes;    // what the file holds from its start, at most as much as asked for
     bool exists = false; // a missing file reads as no bytes and is no failure
     bool ok = true;
-    QString reason; // why not, in plain words, when !ok
+    bool busy = false; // other copies held the file for all of LockWaitMs
+    QString reason;    // why not, in plain words, when !ok
 };
 
 struct WriteResult
 {
     bool ok = true;
+    bool busy = false;
+    // The write failed, and so did putting back what the file held: it may hold either.
+    bool eitherMayStay = false;
     QString reason; // why not, in plain words, when !ok
 };
 
@@ -41,16 +56,46 @@ struct WriteResult
 // removed (as the system last knew it then).
 QString absolutePath(const QString &name);
 
-// Reads at most length bytes from the start of the file, without waiting on anything.
-ReadResult readStart(const QString &name, qint64 length);
+// One copy's turn on the file, from construction to destruction: the file is opened for reading
+// and writing (created when it is missing), or for reading only where it may not be written,
+// and locked against the other copies' turns. Keep a turn short: never wait on the player
+// during one.
+class Turn
+{
+public:
+    explicit Turn(const QString &name);
+    ~Turn();
+    Turn(const Turn &) = delete;
+    Turn &operator=(const Turn &) = delete;
+
+    // Reads at most length bytes from the start of the file, without waiting on anything.
+    ReadResult readStart(qint64 length);
+
+    // Writes bytes at offset and syncs them to the disk. offset + bytes.size() must not pass
+    // AtomicSpan. On failure the file is put back as it was (a file that this turn created
+    // under its own name and that nobody wrote is removed again; one made through a link stays,
+    // empty); where even that fails, the result says so.
+    WriteResult writeAt(qint64 offset, const QByteArray &bytes);
+
+private:
+    void open();
+    QString busyReason() const;
+
+    QString m_name;
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_writable = false;
+    bool m_existed = true;
+    bool m_created = false; // by this turn, under its own name (a link's target stays)
+    bool m_busy = false;
+    int m_readError = 0;  // why the file could not be opened at all
+    int m_writeError = 0; // why it could not be opened for writing
+    mode_t m_mode = 0;    // the kind of file, when it is there but no regular file
+};
 
 // Reads the whole file, without waiting on anything, when it holds at most maxLength bytes; a
-// larger one is not read and fails. A missing file fails too.
+// larger one is not read and fails. A missing file fails too. Takes no turn: for files that the
+// program only reads, such as the sound cues.
 ReadResult readWhole(const QString &name, qint64 maxLength);
-
-// Writes bytes at offset, creating the file when it is missing, and syncs them to the disk.
-// offset + bytes.size() must not pass AtomicSpan. On failure the file is as it was (a file the
-// write created under its own name is removed again; one made through a link stays, empty).
-WriteResult writeAt(const QString &name, qint64 offset, const QByteArray &bytes);
 
 } // namespace recordfile

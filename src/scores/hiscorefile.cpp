@@ -37,66 +37,97 @@ HiscoreFile::HiscoreFile(MessageBox &messages) : m_messages(messages) {}
 void HiscoreFile::LoadHiscoreTable(GameState &state)
 {
     const QString name = fileName();
-    const recordfile::ReadResult read = recordfile::readStart(name, TableEnd);
-    fillTableFromBytes(state, read.bytes);
-    m_loadFailed = !read.ok;
-    m_fileTable = read.ok ? std::optional(tableOf(state)) : std::nullopt;
-    m_newEntries.clear();
-    if (!read.ok) {
-        // Writing the stamp now would be writing into a file whose table is unknown.
-        m_messages.show(QStringLiteral("Could not read the high scores from %1: %2.")
-                            .arg(quoted(recordfile::absolutePath(name)), read.reason));
-        return;
+    QString message;
+    {
+        // The file is this copy's alone until the stamp is written: no other copy's save lands
+        // half way through the read. The player is told only once the turn is over.
+        recordfile::Turn turn(name);
+        const recordfile::ReadResult read = turn.readStart(TableEnd);
+        fillTableFromBytes(state, read.bytes);
+        m_loadFailed = !read.ok;
+        m_fileTable = read.ok ? std::optional(tableOf(state)) : std::nullopt;
+        m_maybeTable.reset();
+        m_newEntries.clear();
+        if (!read.ok) {
+            // Writing the stamp now would be writing into a file whose table is unknown.
+            message = QStringLiteral("Could not read the high scores from %1: %2.");
+            message = message.arg(quoted(recordfile::absolutePath(name)), read.reason);
+        } else {
+            QByteArray stamp;
+            writeRecord(stamp, MakerRecord, state.MakerTag);
+            const recordfile::WriteResult written =
+                turn.writeAt(MakerStart, recordsOf(stamp, MakerStart, MakerStart + RecordSize));
+            if (!written.ok) {
+                message = read.exists
+                              ? QStringLiteral("Could not update the high score file %1: %2.")
+                              : QStringLiteral("Could not create the high score file %1: %2.");
+                message = message.arg(quoted(recordfile::absolutePath(name)), written.reason);
+            }
+        }
     }
-    QByteArray stamp;
-    writeRecord(stamp, MakerRecord, state.MakerTag);
-    const recordfile::WriteResult written = recordfile::writeAt(
-        name, MakerStart, recordsOf(stamp, MakerStart, MakerStart + RecordSize));
-    if (!written.ok) {
-        const QString text = read.exists
-                                 ? QStringLiteral("Could not update the high score file %1: %2.")
-                                 : QStringLiteral("Could not create the high score file %1: %2.");
-        m_messages.show(text.arg(quoted(recordfile::absolutePath(name)), written.reason));
-    }
+    if (!message.isEmpty())
+        m_messages.show(message);
 }
 
 bool HiscoreFile::SaveHiscoreTable(GameState &state)
 {
     const QString name = fileName();
-    if (m_loadFailed || m_fileTable) {
-        const recordfile::ReadResult read = recordfile::readStart(name, TableEnd);
-        if (!read.ok && m_loadFailed) {
-            m_messages.show(QStringLiteral("Could not save the high scores to %1: the file that "
-                                           "is there could not be read (%2), so it is left as "
-                                           "it is.")
-                                .arg(quoted(recordfile::absolutePath(name)), read.reason));
-            return false;
-        }
-        GameState stored;
-        fillTableFromBytes(stored, read.bytes);
-        if (read.ok && (m_loadFailed || tableOf(stored) != m_fileTable)) {
-            for (const Entry &e : std::as_const(m_newEntries)) {
-                const qint16 score = numtext::toInt16(numtext::toDouble(e.points));
-                const qint16 rank = hiscoreRank(stored.HiscorePoints, score);
-                insertEntry(stored.HiscoreNames, stored.HiscorePoints, rank, e.name, e.points);
+    const QString path = quoted(recordfile::absolutePath(name));
+    QString message;
+    {
+        // Read, compare and write in one turn: no other copy saves in between.
+        recordfile::Turn turn(name);
+        const recordfile::ReadResult read = turn.readStart(TableEnd);
+        if (read.busy) {
+            message = QStringLiteral("Could not save the high scores to %1: %2. The table keeps "
+                                     "them, and its next Exit tries again.")
+                          .arg(path, read.reason);
+        } else if (!read.ok && m_loadFailed) {
+            message = QStringLiteral("Could not save the high scores to %1: the file that is "
+                                     "there could not be read (%2), so it is left as it is.")
+                          .arg(path, read.reason);
+        } else {
+            if (read.ok && (m_loadFailed || m_fileTable)) {
+                GameState stored;
+                fillTableFromBytes(stored, read.bytes);
+                const Table onDisk = tableOf(stored);
+                // A table that a failed save may have left is this copy's own as well.
+                if (m_loadFailed || (onDisk != m_fileTable && onDisk != m_maybeTable)) {
+                    for (const Entry &e : std::as_const(m_newEntries)) {
+                        const qint16 score = numtext::toInt16(numtext::toDouble(e.points));
+                        const qint16 rank = hiscoreRank(stored.HiscorePoints, score);
+                        insertEntry(stored.HiscoreNames, stored.HiscorePoints, rank, e.name,
+                                    e.points);
+                    }
+                    state.HiscoreNames = stored.HiscoreNames;
+                    state.HiscorePoints = stored.HiscorePoints;
+                }
             }
-            state.HiscoreNames = stored.HiscoreNames;
-            state.HiscorePoints = stored.HiscorePoints;
+            QByteArray table;
+            storeTableInBytes(table, state);
+            const recordfile::WriteResult written =
+                turn.writeAt(TableStart, recordsOf(table, TableStart, TableEnd));
+            if (written.eitherMayStay) {
+                m_maybeTable = tableOf(state);
+                message = QStringLiteral("Could not save the high scores to %1 for sure: %2, and "
+                                         "again when the table before was put back. The file "
+                                         "may hold the new table or the one before.")
+                              .arg(path, written.reason);
+            } else if (!written.ok) {
+                message = QStringLiteral("Could not save the high scores to %1: %2.")
+                              .arg(path, written.reason);
+            } else {
+                m_loadFailed = false;
+                m_fileTable = tableOf(state);
+                m_maybeTable.reset();
+                m_newEntries.clear();
+            }
         }
     }
-    QByteArray table;
-    storeTableInBytes(table, state);
-    const recordfile::WriteResult written =
-        recordfile::writeAt(name, TableStart, recordsOf(table, TableStart, TableEnd));
-    if (!written.ok) {
-        m_messages.show(QStringLiteral("Could not save the high scores to %1: %2.")
-                            .arg(quoted(recordfile::absolutePath(name)), written.reason));
-        return false;
-    }
-    m_loadFailed = false;
-    m_fileTable = tableOf(state);
-    m_newEntries.clear();
-    return true;
+    if (message.isEmpty())
+        return true;
+    m_messages.show(message);
+    return false;
 }
 
 void HiscoreFile::newEntry(const QString &name, const QString &points)

@@ -20,11 +20,15 @@ public:
     // Stamps record 2 with state.MakerTag and fills the twenty table slots of state from records
     // 3..22, with defaults for empty slots. A missing file is created. A failure is reported
     // once; the table is then filled with what could be read, and a file that could not be
-    // read is not written.
+    // read is not written. Another copy's save is waited for, as by SaveHiscoreTable; a copy
+    // that keeps the file too long counts as a file that could not be read.
     void LoadHiscoreTable(GameState &state);
 
     // Writes the twenty table slots to records 3..22 in place; everything else in the file
-    // stays. Returns false after reporting a failure, in which case the file is as it was.
+    // stays. Returns false after reporting a failure, in which case the file is as it was (or,
+    // where the disk failed even to take the write back, may hold either table, as the report
+    // says). Another copy of the game loading or saving meanwhile is waited for a few seconds
+    // at most; the player is told when it took longer, and the scores stay in memory.
     //
     // The table in memory is written over the file's only where the file still holds the table
     // that this game last read or wrote. Otherwise the scores entered since (newEntry) go into
@@ -52,6 +56,7 @@ private:
 
     MessageBox &m_messages;
     bool m_loadFailed = false;
-    std::optional<Table> m_fileTable; // as this game last read or wrote it
-    QList<Entry> m_newEntries;        // entered since
+    std::optional<Table> m_fileTable;  // as this game last read or wrote it
+    std::optional<Table> m_maybeTable; // written by a save whose undo failed: it may be there
+    QList<Entry> m_newEntries;         // entered since
 };

@@ -2,8 +2,9 @@
 """Odd high-score files, met by the real program on a real file system: a named pipe where the
 file should be (no hang, one message, the pipe left as it is), a file the player cannot read at
 start (its Exit must not write defaults over the stored table), a file-size limit that a
-write crosses (one message, the game plays on), and a kill in the middle of a save (the old
-table survives whole, nothing stray is left)."""
+write crosses (one message, the game plays on), a disk that fails the save's sync (the save is
+taken back and the player told, or told what the file may hold when even that fails), and a
+kill in the middle of a save (the old table survives whole, nothing stray is left)."""
 
 import os
 import stat
@@ -89,6 +90,7 @@ def named_pipe(s, verorez):
     wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
     check(stat.S_ISFIFO(os.lstat(path).st_mode), "the named pipe was replaced")
     check(os.listdir(d) == ["Hiscore.dat"], f"files left beside it: {os.listdir(d)}")
+    game_window(s, game)  # the keys go to the game window once it is active again
     s.x.key("alt+x")
     game.expect_exit(10, 0, "Alt+X after a named pipe")
 
@@ -120,6 +122,7 @@ def unreadable_then_readable(s, verorez):
           f"the table shows {table_names(table)} after the save, not the stored table")
     s.x.key("alt+x")
     wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
+    game_window(s, game)
     s.x.key("alt+x")
     game.expect_exit(10, 0, "Alt+X after an unreadable start")
 
@@ -202,6 +205,55 @@ def size_limit(s, verorez):
     game.expect_exit(10, 0, "Alt+X under a file-size limit")
 
 
+def sync_error(s, verorez, again):
+    """An EIO from fdatasync after the table's write, as from a failing disk; with `again`, also
+    from the sync that puts back what the file held."""
+    d = s.new_dir("syncerror-again" if again else "syncerror")
+    path = os.path.join(d, "Hiscore.dat")
+    with open(path, "wb") as f:
+        f.write(hiscore.stamp_file())  # no table yet: the save would make the file longer
+    game = s.launch(verorez, cwd=d, name="verorez-syncerror")
+    through_splash(s, game)
+    game_window(s, game)
+    table, table_win = open_table(s, game)
+    check(game.file("Hiscore.dat") == hiscore.stamp_file(), "the load changed the file")
+    when = "" if again else ":when=1"
+    tracer = subprocess.Popen(
+        ["strace", "-qq", "-o", "/dev/null", "-p", str(game.pid), "-P", path,
+         "-e", "trace=fdatasync", "-e", f"inject=fdatasync:error=EIO{when}"],
+        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        wait_until(lambda: _traced(game.pid) or tracer.poll() is not None, 5,
+                   "strace to attach to the game")
+        if tracer.poll() is not None:
+            check(False, f"strace did not attach: {tracer.stderr.read()!r}")
+        s.x.key("alt+x")
+        if again:
+            message(s, game, f'Could not save the high scores to "{path}" for sure: the disk '
+                    "reported a read or write error, and again when the table before was put "
+                    "back. The file may hold the new table or the one before.",
+                    "an EIO on the save's sync and on its undo")
+        else:
+            message(s, game, f'Could not save the high scores to "{path}": the disk reported '
+                    "a read or write error.", "an EIO on the save's sync")
+    finally:
+        tracer.terminate()
+        tracer.wait(5)
+    wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
+    if not again:
+        v.expect_file(s, game, hiscore.stamp_file(), "the save taken back after its sync failed")
+    # The disk works again: the next Exit saves. (Clicked: right after a message box, a
+    # typed Alt+X is at times not taken as the access key.)
+    frame, _ = game_window(s, game)
+    table, table_win = open_table(s, game)
+    table.find("push button", "Exit").click()
+    wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
+    no_message(s, game, 0.5)
+    v.expect_file(s, game, hiscore.default_table(), "the next Exit with a working disk")
+    frame.find("push button", "Exit").click()
+    game.expect_exit(10, 0, "Exit after a failed sync")
+
+
 def _traced(pid):
     try:
         with open(f"/proc/{pid}/status") as f:
@@ -215,6 +267,8 @@ def body(s, verorez):
     named_pipe(s, verorez)
     size_limit(s, verorez)
     unreadable_then_readable(s, verorez)
+    sync_error(s, verorez, again=False)
+    sync_error(s, verorez, again=True)
     # At the first write the save is killed before it changed anything. A save made of more than
     # one write would be killed at its second, half done: this one has none, and must be whole.
     check(kill_mid_save(s, verorez, 1), "the save made no write to be killed at")

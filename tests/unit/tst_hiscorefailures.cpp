@@ -8,27 +8,35 @@
 // before that (see main at the bottom).
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <memory>
+#include <mutex>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "doubles.h"
 #include "records.h"
 #include "scores/hiscorefile.h"
+#include "scores/ranking.h"
 
 namespace {
 
@@ -88,6 +96,49 @@ void writeAll(const QString &path, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// Another copy's lock on the whole file, through a description of its own; -1 when not taken.
+int lockFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// Whether some open file holds a lock on the file that a copy's save would wait for.
+bool lockedByAnother(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool locked = fd >= 0 && ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    if (fd >= 0)
+        ::close(fd);
+    return locked;
+}
+
+// Starts all the functions at once on threads of their own, and waits for them.
+void together(const std::vector<std::function<void()>> &work)
+{
+    std::atomic<int> ready = 0;
+    std::vector<std::thread> threads;
+    for (const auto &w : work)
+        threads.emplace_back([&ready, &w, n = int(work.size())] {
+            ++ready;
+            while (ready < n)
+                std::this_thread::yield();
+            w();
+        });
+    for (std::thread &t : threads)
+        t.join();
+}
+
 } // namespace
 
 class TestHiscoreFailures : public QObject
@@ -110,6 +161,9 @@ private slots:
     void specialFilesAreNeverOpenedOrReplaced();
     void aFailedLoadNeverWritesDefaultsOverTheTable();
     void twoCopiesKeepBothScores();
+    void racingCopiesLoseNoScoreAndReadNoMix();
+    void copiesStartingTogetherShareTheNewFile();
+    void aCopyWaitsItsTurnAFewSecondsAtMost();
     void theFileKeepsItsIdentity();
     void aHugeSparseFileStaysSparse();
     void messagesTellTheTrueReason();
@@ -393,10 +447,181 @@ void TestHiscoreFailures::twoCopiesKeepBothScores()
     QCOMPARE(records::textOf(saved, 13), QByteArray("70"));
     QCOMPARE(records::textOf(saved, 14), QByteArray("60"));
 
-    // Alice plays on: her next save, too, keeps Bob's score.
+    // Alice plays on: her next save, too, keeps Bob's score, and enters her first one once.
     enter(alice, a, u"Alice"_qs, 65);
-    QCOMPARE(names(a).mid(0, 3), (QStringList{u"Bob"_qs, u"Alice"_qs, u"Alice"_qs}));
-    QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("Bob"));
+    const QStringList later = {u"Bob"_qs,  u"Alice"_qs, u"Alice"_qs, u"Old1"_qs, u"Old2"_qs,
+                               u"Old3"_qs, u"Old4"_qs,  u"Old5"_qs,  u"Old6"_qs, u"Old7"_qs};
+    QCOMPARE(names(a), later);
+    QCOMPARE(a.HiscorePoints[1], u"65"_qs);
+    QCOMPARE(a.HiscorePoints[2], u"60"_qs);
+    const QByteArray again = readAll(path());
+    for (int p = 1; p <= 10; ++p)
+        QCOMPARE(records::textOf(again, p + 2), later[p - 1].toLatin1());
+}
+
+// Copies whose saves start at the same instant, over and over, while yet another copy loads:
+// each save's score is in the file at the end, and no load reads a table made of two. Every
+// name carries its points ("P45" has 45), so a mix of two tables shows.
+void TestHiscoreFailures::racingCopiesLoseNoScoreAndReadNoMix()
+{
+    constexpr int Rounds = 300, Copies = 3;
+    QByteArray base = records::raw(0, {}) + records::text("Rurodadivedo");
+    for (int p = 1; p <= 10; ++p)
+        base += records::text("P" + QByteArray::number(55 - 5 * p));
+    for (int p = 1; p <= 10; ++p)
+        base += records::text(QByteArray::number(55 - 5 * p));
+    std::mutex guard;
+    QStringList faults;
+    auto mixed = [](const GameState &s) {
+        for (int i = 0; i < HiscorePlaces; ++i)
+            if (s.HiscoreNames[i] != u'P' + s.HiscorePoints[i])
+                return true;
+        return false;
+    };
+    for (int round = 0; round < Rounds && faults.isEmpty(); ++round) {
+        writeAll(path(), base);
+        std::vector<std::unique_ptr<RecordingMessageBox>> boxes;
+        std::vector<std::unique_ptr<HiscoreFile>> files;
+        std::vector<GameState> states(Copies, newTable());
+        for (int k = 0; k < Copies; ++k) {
+            boxes.push_back(std::make_unique<RecordingMessageBox>());
+            files.push_back(std::make_unique<HiscoreFile>(*boxes.back()));
+            files[k]->LoadHiscoreTable(states[k]);
+            const QString points = QString::number(60 + k);
+            insertEntry(states[k].HiscoreNames, states[k].HiscorePoints, 1, u'P' + points, points);
+            files[k]->newEntry(u'P' + points, points);
+        }
+        std::atomic<int> saving = Copies;
+        std::vector<std::function<void()>> work;
+        for (int k = 0; k < Copies; ++k)
+            work.push_back([&, k] {
+                files[k]->SaveHiscoreTable(states[k]);
+                --saving;
+            });
+        work.push_back([&] {
+            RecordingMessageBox messages;
+            HiscoreFile reader(messages);
+            while (saving > 0) {
+                GameState read = newTable();
+                reader.LoadHiscoreTable(read);
+                if (mixed(read) || !messages.texts().isEmpty()) {
+                    const std::lock_guard lock(guard);
+                    faults << u"round %1: a load read %2 / %3 %4"_qs.arg(round).arg(
+                        names(read).join(u' '),
+                        QStringList(read.HiscorePoints.begin(), read.HiscorePoints.end())
+                            .join(u' '),
+                        messages.texts().join(u' '));
+                    return;
+                }
+            }
+        });
+        together(work);
+        for (int k = 0; k < Copies; ++k)
+            if (!boxes[k]->texts().isEmpty())
+                faults << u"round %1: %2"_qs.arg(round).arg(boxes[k]->texts().join(u' '));
+        GameState final = newTable();
+        hiscorefile::fillTableFromBytes(final, readAll(path()));
+        const QStringList stored = names(final);
+        for (int k = 0; k < Copies; ++k)
+            if (stored.count(u"P%1"_qs.arg(60 + k)) != 1)
+                faults << u"round %1: the table on disk is %2"_qs.arg(round).arg(stored.join(u' '));
+        if (mixed(final))
+            faults << u"round %1: the table on disk is a mix"_qs.arg(round);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// Copies started together where there is no file yet: one makes it, the others use it.
+void TestHiscoreFailures::copiesStartingTogetherShareTheNewFile()
+{
+    constexpr int Rounds = 300, Copies = 3;
+    QStringList faults;
+    std::mutex guard;
+    for (int round = 0; round < Rounds && faults.isEmpty(); ++round) {
+        QFile::remove(path());
+        std::vector<std::function<void()>> work;
+        for (int k = 0; k < Copies; ++k)
+            work.push_back([&] {
+                RecordingMessageBox messages;
+                GameState state = newTable();
+                HiscoreFile(messages).LoadHiscoreTable(state);
+                if (!messages.texts().isEmpty() || state.HiscoreNames[0] != u"Name1"_qs) {
+                    const std::lock_guard lock(guard);
+                    faults << u"round %1: %2"_qs.arg(round).arg(messages.texts().join(u' '));
+                }
+            });
+        together(work);
+        if (readAll(path()) != records::raw(0, {}) + records::text("Rurodadivedo"))
+            faults << u"round %1: the new file holds %2"_qs.arg(round).arg(
+                QString::fromLatin1(readAll(path()).toHex()));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// A copy whose turn on the file takes a moment is waited for; one that keeps it for good is
+// given up on after a few seconds, with one message, and nothing on disk or in memory is lost.
+void TestHiscoreFailures::aCopyWaitsItsTurnAFewSecondsAtMost()
+{
+    const QByteArray old = oldFile();
+    writeAll(path(), old);
+    RecordingMessageBox messages;
+    HiscoreFile file(messages);
+    GameState state = newTable();
+    file.LoadHiscoreTable(state);
+    state = newTable();
+    file.newEntry(u"New1"_qs, u"99"_qs);
+
+    int other = lockFile(path());
+    QVERIFY(other >= 0);
+    std::thread done([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ::close(other);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const bool saved = file.SaveHiscoreTable(state);
+    const qint64 waited = clock.elapsed();
+    done.join();
+    QVERIFY(saved);
+    QVERIFY2(waited >= 350, qPrintable(QString::number(waited)));
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("New1"));
+
+    // Kept for good: the save gives up, says so once and keeps the table for the next Exit.
+    other = lockFile(path());
+    QVERIFY(other >= 0);
+    const QByteArray before = readAll(path());
+    state.HiscoreNames[0] = u"Later"_qs;
+    clock.restart();
+    QVERIFY(!file.SaveHiscoreTable(state));
+    QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 6000,
+             qPrintable(QString::number(clock.elapsed())));
+    const QString quotedPath = u'"' + path() + u'"';
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not save the high scores to %1: another copy of the game kept "
+                         "it busy for 3 seconds. The table keeps them, and its next Exit tries "
+                         "again."_qs.arg(quotedPath)});
+    QCOMPARE(readAll(path()), before);
+    QCOMPARE(state.HiscoreNames[0], u"Later"_qs);
+
+    // A copy starting meanwhile says so and starts with the defaults, which it never saves over
+    // the stored table.
+    messages.clear();
+    HiscoreFile starting(messages);
+    GameState fresh = newTable();
+    starting.LoadHiscoreTable(fresh);
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not read the high scores from %1: another copy of the game "
+                         "kept it busy for 3 seconds."_qs.arg(quotedPath)});
+    QCOMPARE(fresh.HiscoreNames[0], u"Name1"_qs);
+    ::close(other);
+
+    messages.clear();
+    QVERIFY(file.SaveHiscoreTable(state));
+    QVERIFY(starting.SaveHiscoreTable(fresh));
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("Later"));
+    QCOMPARE(names(fresh)[0], u"Later"_qs);
 }
 
 // Saved in place: another name of the file (a hard link) sees the new table, and a file of
@@ -460,7 +685,19 @@ void TestHiscoreFailures::messagesTellTheTrueReason()
              QStringList{u"Could not save the high scores to \"%1/Hiscore.dat\": its directory no "
                          "longer exists."_qs.arg(gone)});
 
+    // A file that somebody made mode 000 during the game is not read-only: it may not be read
+    // either.
     enter(m_dir->path());
+    messages.clear();
+    HiscoreFile closed(messages);
+    closed.LoadHiscoreTable(state);
+    QVERIFY(QFile::setPermissions(path(), {}));
+    QVERIFY(!closed.SaveHiscoreTable(state));
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not save the high scores to \"%1\": you have no permission to "
+                         "read or write it."_qs.arg(path())});
+    QVERIFY(QFile::remove(path()));
+
     QVERIFY(QFile::link(u"/nonexistent-verorez/scores/Hiscore.dat"_qs, path()));
     messages.clear();
     HiscoreFile linked(messages);
@@ -485,6 +722,10 @@ void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile()
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
 
     RecordingMessageBox messages;
+    bool lockedWhileShown = true;
+    messages.whileShown = [&] {
+        lockedWhileShown = lockedByAnother(path());
+    };
     GameState state = newTable();
     const bool ok = HiscoreFile(messages).SaveHiscoreTable(state);
 
@@ -500,6 +741,8 @@ void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile()
     QCOMPARE(readAll(path()), old);
     QCOMPARE(QDir(dir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{QStringLiteral("Hiscore.dat")});
+    // The other copies need not wait for the player to read the message.
+    QVERIFY(!lockedWhileShown);
 }
 
 // As root: the fixtures of another owner, for the unprivileged player to meet.

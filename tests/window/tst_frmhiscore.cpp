@@ -13,6 +13,7 @@
 #include "platform/designfont.h"
 #include "scores/frmhiscore.h"
 #include "scores/hiscorefile.h"
+#include "scores/ranking.h"
 #include "testprogram.h"
 
 namespace {
@@ -72,6 +73,7 @@ private slots:
     void everyWayOutSavesAndGivesBackTheGame_data();
     void everyWayOutSavesAndGivesBackTheGame();
     void failedSaveStillGivesBackTheGame();
+    void anEntryOutlivesAnotherCopysSave();
 
 private:
     frmVerorez &game() { return m_test->program.gameWindow(); }
@@ -377,6 +379,32 @@ void TestFrmHiscore::failedSaveStillGivesBackTheGame()
     QCOMPARE(hiscorefile::readRecord(file, 13), u"99"_qs);
     QCOMPARE(hiscorefile::readRecord(file, 4), u"A"_qs);
     QCOMPARE(hiscorefile::readRecord(file, 22), u"2"_qs);
+}
+
+// Another copy of the game saves its own score while this one's table shows a new entry: the
+// table's Exit puts this entry into the table on disk instead of either losing the other's
+// score or its own.
+void TestFrmHiscore::anEntryOutlivesAnotherCopysSave()
+{
+    openWithPendingScore(1, 45, u"Zoe"_qs);
+
+    RecordingMessageBox otherMessages;
+    HiscoreFile other(otherMessages);
+    GameState copy;
+    copy.MakerTag = u"Rurodadivedo"_qs;
+    other.LoadHiscoreTable(copy);
+    insertEntry(copy.HiscoreNames, copy.HiscorePoints, 1, u"Kim"_qs, u"47"_qs);
+    other.newEntry(u"Kim"_qs, u"47"_qs);
+    QVERIFY(other.SaveHiscoreTable(copy));
+    QCOMPARE(otherMessages.texts(), QStringList());
+
+    table().cmdExit->click();
+    const Column names = column(
+        {"Kim", "Zoe", "Name1", "Name2", "Name3", "Name4", "Name5", "Name6", "Name7", "Name8"});
+    const Column points = column({"47", "45", "0", "0", "0", "0", "0", "0", "0", "0"});
+    compareRecords(names, points);
+    QCOMPARE(state().HiscoreNames, names);
+    QVERIFY(m_test->messages.texts().isEmpty());
 }
 
 QTEST_MAIN(TestFrmHiscore)
