@@ -229,8 +229,7 @@ void TestFrmStart::clicksHandOver()
                             receiver->mapFrom(s.client(), QPoint(-10, s.client()->height() + 10)));
         QVERIFY(!s.handedOver());
         QVERIFY(s.isVisible());
-        QVERIFY(!m_test->program.hasVerorezWindow() ||
-                !m_test->program.gameWindow().isVisible());
+        QVERIFY(!m_test->program.hasVerorezWindow() || !m_test->program.gameWindow().isVisible());
         return;
     }
     QTest::mouseClick(receiver, Qt::LeftButton, {}, pressed);
