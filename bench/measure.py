@@ -21,13 +21,11 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-sys.path.insert(0, os.path.join(ROOT, "tests", "driver"))
+from Xlib import X
+from Xlib.ext import xtest
 
-from Xlib import X  # noqa: E402
-from Xlib.ext import xtest  # noqa: E402
-
-from verorezdriver import Failure, Session, now, wait_until  # noqa: E402
-from verorezdriver import verorez as v  # noqa: E402
+from verorezdriver import Failure, Session, now, wait_until
+from verorezdriver import verorez as v
 
 BASE_TITLE = "Least Qt window"
 FLOOR_TITLE = "Fair floor"

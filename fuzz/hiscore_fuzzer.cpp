@@ -32,34 +32,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(cp1252::encode(cp1252::decode(file)) == file, "code page round trip");
 
     for (int record = 1; record <= 30; ++record) {
-        const QString text = hiscorefile::readRecord(file, record);
-        check(text.size() <= hiscorefile::MaxTextBytes, "record text longer than 126");
+        const QString text = hiscorecodec::readRecord(file, record);
+        check(text.size() <= hiscorecodec::MaxTextBytes, "record text longer than 126");
         // What was read is written back unchanged and reads the same.
         QByteArray copy = file;
-        hiscorefile::writeRecord(copy, record, text);
-        check(hiscorefile::readRecord(copy, record) == text, "record does not read back");
+        hiscorecodec::writeRecord(copy, record, text);
+        check(hiscorecodec::readRecord(copy, record) == text, "record does not read back");
         check(copy.size() >= file.size(), "writing shortened the file");
     }
 
     GameState state;
-    hiscorefile::fillTableFromBytes(state, file);
+    hiscorecodec::fillTableFromBytes(state, file);
     for (int i = 0; i < HiscorePlaces; ++i)
         check(!state.HiscoreNames[i].isEmpty() && !state.HiscorePoints[i].isEmpty(),
               "a table slot is empty after loading");
 
     // A save of what was loaded keeps everything outside records 3..22 and loads the same.
     QByteArray saved = file;
-    hiscorefile::storeTableInBytes(saved, state);
-    const qsizetype tableEnd = hiscorefile::TableRecords * hiscorefile::RecordSize;
+    hiscorecodec::storeTableInBytes(saved, state);
+    const qsizetype tableEnd = hiscorecodec::TableRecords * hiscorecodec::RecordSize;
     check(saved.size() == qMax(file.size(), tableEnd), "save changed the file length wrongly");
-    const qsizetype head = qMin(file.size(), qsizetype(2 * hiscorefile::RecordSize));
+    const qsizetype head = qMin(file.size(), qsizetype(2 * hiscorecodec::RecordSize));
     check(saved.left(head) == file.left(head), "save touched records 1 or 2");
-    check(saved.mid(head, 2 * hiscorefile::RecordSize - head).count('\0') ==
-              2 * hiscorefile::RecordSize - head,
+    check(saved.mid(head, 2 * hiscorecodec::RecordSize - head).count('\0') ==
+              2 * hiscorecodec::RecordSize - head,
           "a short file was not extended with zeros");
     check(saved.mid(tableEnd) == file.mid(tableEnd), "save touched records past 22");
     GameState reloaded;
-    hiscorefile::fillTableFromBytes(reloaded, saved);
+    hiscorecodec::fillTableFromBytes(reloaded, saved);
     check(reloaded.HiscoreNames == state.HiscoreNames, "names differ after save and load");
     check(reloaded.HiscorePoints == state.HiscorePoints, "points differ after save and load");
 

@@ -71,7 +71,7 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     txtName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtName->setFont(adlib);
     // Every name must fit a record of the high-score file, in its code page.
-    txtName->setMaxLength(hiscorefile::MaxTextBytes);
+    txtName->setMaxLength(hiscorecodec::MaxTextBytes);
     txtName->setValidator(new CodePageValidator(txtName));
     twips::place(txtName, 480, 1080, 2895, 495);
 

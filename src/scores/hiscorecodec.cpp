@@ -6,7 +6,7 @@
 
 #include "scores/codepage1252.h"
 
-namespace hiscorefile {
+namespace hiscorecodec {
 
 namespace {
 
@@ -79,4 +79,4 @@ void storeTableInBytes(QByteArray &file, const GameState &state)
     }
 }
 
-} // namespace hiscorefile
+} // namespace hiscorecodec

@@ -11,7 +11,7 @@
 
 #include "state/gamestate.h"
 
-namespace hiscorefile {
+namespace hiscorecodec {
 
 inline constexpr int RecordSize = 128;
 inline constexpr int MaxTextBytes = 126;
@@ -39,4 +39,4 @@ void fillTableFromBytes(GameState &state, const QByteArray &file);
 // Writes the twenty table slots into records 3..22 of the file; all other bytes stay.
 void storeTableInBytes(QByteArray &file, const GameState &state);
 
-} // namespace hiscorefile
+} // namespace hiscorecodec

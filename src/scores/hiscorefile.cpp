@@ -10,7 +10,7 @@
 #include "platform/recordfile.h"
 #include "scores/ranking.h"
 
-using namespace hiscorefile;
+using namespace hiscorecodec;
 
 namespace {
 

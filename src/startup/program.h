@@ -49,11 +49,6 @@ public:
     bool scoreEntryOpen() const override;
     void endProgram() override;
 
-    // Whether a window has been created yet (for the checks of first use).
-    bool hasVerorezWindow() const { return m_verorez != nullptr; }
-    bool hasPointsWindow() const { return m_points != nullptr; }
-    bool hasHiscoreWindow() const { return m_hiscore != nullptr; }
-
 private:
     // What acts on every window of the program, for as long as it runs: activation among its
     // own windows told from a return from another application, and access keys held down.

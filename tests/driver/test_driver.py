@@ -3,16 +3,13 @@
 test pass or fail for the wrong reason."""
 
 import os
-import sys
 import unittest
 
 from PIL import Image
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from verorezdriver import hiscore, pixels, procstat, sound  # noqa: E402
-from verorezdriver.match import XWindowInfo, match_frame  # noqa: E402
-from verorezdriver.xserver import icon_sizes, parse_combo  # noqa: E402
+from verorezdriver import hiscore, pixels, procstat, sound
+from verorezdriver.match import XWindowInfo, match_frame
+from verorezdriver.xserver import icon_sizes, parse_combo
 
 
 class Pixels(unittest.TestCase):

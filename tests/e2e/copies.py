@@ -9,12 +9,10 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
+from verorezdriver import e2e, hiscore, verorez as v
+from verorezdriver.clock import check, now, wait_until
 
-from verorezdriver import e2e, hiscore, verorez as v  # noqa: E402
-from verorezdriver.clock import check, now, wait_until  # noqa: E402
-
-from files import game_window, no_message, open_table, table_names, through_splash  # noqa: E402
+from files import game_window, no_message, open_table, table_names, through_splash
 
 HOLD = 2.0  # seconds the first copy's write is held back
 

@@ -10,11 +10,9 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
-
-from verorezdriver import e2e, hiscore, pixels, verorez as v  # noqa: E402
-from verorezdriver.clock import check, wait_until  # noqa: E402
-from verorezdriver.xserver import OtherApplication  # noqa: E402
+from verorezdriver import e2e, hiscore, pixels, verorez as v
+from verorezdriver.clock import check, wait_until
+from verorezdriver.xserver import OtherApplication
 
 HITS = 3
 QT6CT = """[Appearance]

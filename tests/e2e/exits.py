@@ -3,13 +3,10 @@
 hand-over, and in the game window Ctrl+Q, File > Exit, the Exit button and the window
 manager's close. (Alt+X is covered by the start-up test.)"""
 
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
-
-from verorezdriver import e2e, verorez as v  # noqa: E402
-from verorezdriver.clock import check, wait_until  # noqa: E402
+from verorezdriver import e2e, verorez as v
+from verorezdriver.clock import check, wait_until
 
 
 def splash_close(s, game):

@@ -12,11 +12,9 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
-
-from verorezdriver import e2e, hiscore, verorez as v  # noqa: E402
-from verorezdriver.clock import check, now, wait_until  # noqa: E402
-from verorezdriver.session import nobody  # noqa: E402
+from verorezdriver import e2e, hiscore, verorez as v
+from verorezdriver.clock import check, now, wait_until
+from verorezdriver.session import nobody
 
 OLD_NAMES = [f"Old{p}" for p in range(1, 11)]
 OLD_POINTS = [55 - 5 * p for p in range(1, 11)]

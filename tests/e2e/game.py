@@ -4,14 +4,11 @@ end of the 60 seconds, the points dialog (the disabled game window must ignore e
 meanwhile), the refused default name, a real name, the new row in the table and the saved
 file."""
 
-import os
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
-
-from verorezdriver import e2e, hiscore, pixels, verorez as v  # noqa: E402
-from verorezdriver.clock import check, now, wait_until  # noqa: E402
+from verorezdriver import e2e, hiscore, pixels, verorez as v
+from verorezdriver.clock import check, now, wait_until
 
 WANT_HITS = 5
 

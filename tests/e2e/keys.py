@@ -4,14 +4,11 @@ Verorez button brings up the key check's message (Qt names no such key, so the p
 its key symbol), Enter and Space on it do not; the focus shows on Exit from the start; a held
 access key acts once."""
 
-import os
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
-
-from verorezdriver import e2e, pixels, verorez as v  # noqa: E402
-from verorezdriver.clock import check, now, wait_until  # noqa: E402
+from verorezdriver import e2e, pixels, verorez as v
+from verorezdriver.clock import check, now, wait_until
 
 EXECUTE_KEYCODE = 191
 CHEAT = "Did you try to cheet."

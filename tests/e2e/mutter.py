@@ -19,15 +19,12 @@ game:    a whole qualifying game, its hits pressed through the accessibility tre
 Keys and clicks are real (mutter's remote-desktop input); controls are pressed through the
 accessibility tree."""
 
-import os
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
-
-from verorezdriver import e2e, hiscore, verorez as v  # noqa: E402
-from verorezdriver.clock import Failure, check, now, wait_until  # noqa: E402
-from verorezdriver.mutter import ForeignWindow  # noqa: E402
+from verorezdriver import e2e, hiscore, verorez as v
+from verorezdriver.clock import Failure, check, now, wait_until
+from verorezdriver.mutter import ForeignWindow
 
 PLATFORMS = {"wayland": "wayland", "xwayland": "xcb"}
 

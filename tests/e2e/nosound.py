@@ -9,11 +9,9 @@ import shutil
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
-
-from verorezdriver import e2e, verorez as v  # noqa: E402
-from verorezdriver.bells import BellCounter  # noqa: E402
-from verorezdriver.clock import check, now, wait_until  # noqa: E402
+from verorezdriver import e2e, verorez as v
+from verorezdriver.bells import BellCounter
+from verorezdriver.clock import check, now, wait_until
 
 
 def body(s, verorez):

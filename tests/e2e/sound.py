@@ -14,11 +14,9 @@ import sys
 import time
 import wave
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
-
-from verorezdriver import e2e, verorez as v  # noqa: E402
-from verorezdriver.bells import BellCounter  # noqa: E402
-from verorezdriver.clock import check, now, wait_until  # noqa: E402
+from verorezdriver import e2e, verorez as v
+from verorezdriver.bells import BellCounter
+from verorezdriver.clock import check, now, wait_until
 
 # How the desktop's mixer shows the game's cues.
 IDENTITY = {"application.name": "Verorez", "application.icon_name": "verorez",

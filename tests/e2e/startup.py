@@ -3,14 +3,11 @@
 click hands over to the game window, which writes a fresh high-score file; the table window
 saves the default table; Alt+X ends the game."""
 
-import os
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
-
-from verorezdriver import e2e, hiscore, pixels, verorez as v  # noqa: E402
-from verorezdriver.clock import check, now, wait_until  # noqa: E402
+from verorezdriver import e2e, hiscore, pixels, verorez as v
+from verorezdriver.clock import check, now, wait_until
 
 # The logo's states in turn, as (first piece, second piece, name) lit.
 LOGO_ORDER = [(0, 0, 0), (1, 0, 0), (1, 1, 0), (1, 1, 1)]

@@ -19,13 +19,11 @@ import shlex
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
+from Xlib import X
+from Xlib.protocol import event as xevent
 
-from Xlib import X  # noqa: E402
-from Xlib.protocol import event as xevent  # noqa: E402
-
-from verorezdriver import e2e, verorez as v  # noqa: E402
-from verorezdriver.clock import check, now, wait_until  # noqa: E402
+from verorezdriver import e2e, verorez as v
+from verorezdriver.clock import check, now, wait_until
 
 
 class StartupInfo:

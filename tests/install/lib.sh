@@ -47,7 +47,8 @@ check_desktop_entry() { # file bindir artifact-dir
         'StartupNotify=true' 'StartupWMClass=Verorez' 'Icon=verorez'; do
         grep -qxF "$key" "$desktop" || fail "the desktop entry lacks $key"
     done
-    /usr/bin/python3 "$here_install/launch.py" "$desktop" "$bindir" "$artifacts" ||
+    PYTHONPATH="$here_install/../driver" /usr/bin/python3 "$here_install/launch.py" "$desktop" \
+        "$bindir" "$artifacts" ||
         fail "launching $desktop (evidence in $artifacts)"
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace records {
 
@@ -39,6 +40,35 @@ inline QByteArray textOf(const QByteArray &file, int n)
     if (r.mid(2 + length).count('\0') != Size - 2 - length)
         return "<filler not zero>";
     return r.mid(2, length);
+}
+
+// A stored table as the program writes it: an empty record 1, the maker's tag, the names
+// prefix1 .. prefix10 of places 1 to 10 and their points first, first - step, ...
+inline QByteArray table(const QByteArray &prefix, int first, int step)
+{
+    QByteArray file = raw(0, {}) + text("Rurodadivedo");
+    for (int p = 1; p <= 10; ++p)
+        file += text(prefix + QByteArray::number(p));
+    for (int p = 1; p <= 10; ++p)
+        file += text(QByteArray::number(first - step * (p - 1)));
+    return file;
+}
+
+// The names and the points of such a table, as the program reads them.
+inline QStringList tableNames(const QByteArray &prefix)
+{
+    QStringList names;
+    for (int p = 1; p <= 10; ++p)
+        names << QString::fromLatin1(prefix + QByteArray::number(p));
+    return names;
+}
+
+inline QStringList tablePoints(int first, int step)
+{
+    QStringList points;
+    for (int p = 1; p <= 10; ++p)
+        points << QString::number(first - step * (p - 1));
+    return points;
 }
 
 } // namespace records

@@ -2,9 +2,11 @@
 // A whole program built from test doubles, in a temporary current directory of its own.
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "doubles.h"
 #include "game/frmverorez.h"
@@ -23,6 +25,14 @@ public:
     ~TestProgram() { QDir::setCurrent(m_oldDir); }
 
     QString dir() const { return m_dir.path(); }
+
+    // Whether the program has created the window of that name yet (windows are made on first use).
+    static bool hasWindow(QStringView objectName)
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [objectName](QWidget *w) { return w->objectName() == objectName; });
+    }
     frmVerorez &game() { return program.gameWindow(); }
 
     // Plays a game to its end through the game window's handlers: New, the given number of hits

@@ -18,29 +18,17 @@ const QString Tag = QStringLiteral("Rurodadivedo");
 // A complete file as the program writes it: names "Ann1".."Ann10", points "100".."10".
 QByteArray fullFile()
 {
-    QByteArray file(hiscorefile::RecordSize, '\0');
-    file += records::text("Rurodadivedo");
-    for (int p = 1; p <= 10; ++p)
-        file += records::text("Ann" + QByteArray::number(p));
-    for (int p = 1; p <= 10; ++p)
-        file += records::text(QByteArray::number(110 - 10 * p));
-    return file;
+    return records::table("Ann", 100, 10);
 }
 
 QStringList fullNames()
 {
-    QStringList names;
-    for (int p = 1; p <= 10; ++p)
-        names << QStringLiteral("Ann%1").arg(p);
-    return names;
+    return records::tableNames("Ann");
 }
 
 QStringList fullPoints()
 {
-    QStringList points;
-    for (int p = 1; p <= 10; ++p)
-        points << QString::number(110 - 10 * p);
-    return points;
+    return records::tablePoints(100, 10);
 }
 
 QStringList defaultNames()
@@ -63,7 +51,7 @@ QStringList toList(const std::array<QString, HiscorePlaces> &column)
 
 QByteArray diskBytes()
 {
-    QFile f(hiscorefile::fileName());
+    QFile f(hiscorecodec::fileName());
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray("<no file>");
     return f.readAll();
@@ -71,7 +59,7 @@ QByteArray diskBytes()
 
 bool putOnDisk(const QByteArray &bytes)
 {
-    QFile f(hiscorefile::fileName());
+    QFile f(hiscorecodec::fileName());
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
@@ -84,8 +72,8 @@ GameState freshState()
 
 QByteArray slice(const QByteArray &bytes, int fromRecord, int toRecord)
 {
-    const int from = (fromRecord - 1) * hiscorefile::RecordSize;
-    return bytes.mid(from, toRecord * hiscorefile::RecordSize - from);
+    const int from = (fromRecord - 1) * hiscorecodec::RecordSize;
+    return bytes.mid(from, toRecord * hiscorecodec::RecordSize - from);
 }
 
 } // namespace
@@ -162,17 +150,17 @@ void TestHiscoreFile::recordLayout()
 
     // Into an empty file: everything before the record is zero, the record is whole.
     QByteArray file;
-    hiscorefile::writeRecord(file, record, text);
-    QCOMPARE(file.size(), record * hiscorefile::RecordSize);
-    QCOMPARE(file.left((record - 1) * hiscorefile::RecordSize),
-             QByteArray((record - 1) * hiscorefile::RecordSize, '\0'));
+    hiscorecodec::writeRecord(file, record, text);
+    QCOMPARE(file.size(), record * hiscorecodec::RecordSize);
+    QCOMPARE(file.left((record - 1) * hiscorecodec::RecordSize),
+             QByteArray((record - 1) * hiscorecodec::RecordSize, '\0'));
     QCOMPARE(slice(file, record, record), head + QByteArray(128 - head.size(), '\0'));
-    QCOMPARE(hiscorefile::readRecord(file, record), text);
+    QCOMPARE(hiscorecodec::readRecord(file, record), text);
 
     // Over an existing record: the neighbours stay, the old filler is zeroed.
-    QByteArray busy(30 * hiscorefile::RecordSize, '\xAB');
+    QByteArray busy(30 * hiscorecodec::RecordSize, '\xAB');
     const QByteArray before = busy;
-    hiscorefile::writeRecord(busy, record, text);
+    hiscorecodec::writeRecord(busy, record, text);
     QCOMPARE(busy.size(), before.size());
     QCOMPARE(slice(busy, record, record), head + QByteArray(128 - head.size(), '\0'));
     QCOMPARE(busy.left((record - 1) * 128), before.left((record - 1) * 128));
@@ -182,12 +170,12 @@ void TestHiscoreFile::recordLayout()
 void TestHiscoreFile::readRecordOutsideTheFile()
 {
     const QByteArray file = fullFile();
-    QCOMPARE(hiscorefile::readRecord(file, 3), QStringLiteral("Ann1"));
-    QCOMPARE(hiscorefile::readRecord(file, 23), QString());
-    QCOMPARE(hiscorefile::readRecord(file, 1000), QString());
-    QCOMPARE(hiscorefile::readRecord(file, 0), QString());
-    QCOMPARE(hiscorefile::readRecord(file, -5), QString());
-    QCOMPARE(hiscorefile::readRecord(QByteArray(), 2), QString());
+    QCOMPARE(hiscorecodec::readRecord(file, 3), QStringLiteral("Ann1"));
+    QCOMPARE(hiscorecodec::readRecord(file, 23), QString());
+    QCOMPARE(hiscorecodec::readRecord(file, 1000), QString());
+    QCOMPARE(hiscorecodec::readRecord(file, 0), QString());
+    QCOMPARE(hiscorecodec::readRecord(file, -5), QString());
+    QCOMPARE(hiscorecodec::readRecord(QByteArray(), 2), QString());
 }
 
 void TestHiscoreFile::firstStartAndFirstSave()
@@ -245,11 +233,11 @@ void TestHiscoreFile::saveThenLoadGivesTheSameTable()
 void TestHiscoreFile::emptyPlacesLoadAsDefaults()
 {
     QByteArray file = fullFile();
-    hiscorefile::writeRecord(file, 4 + 2, QString());
-    hiscorefile::writeRecord(file, 4 + 12, QString());
+    hiscorecodec::writeRecord(file, 4 + 2, QString());
+    hiscorecodec::writeRecord(file, 4 + 12, QString());
     // Blanks are text, not an empty place.
-    hiscorefile::writeRecord(file, 5 + 2, QStringLiteral(" "));
-    hiscorefile::writeRecord(file, 5 + 12, QStringLiteral(" "));
+    hiscorecodec::writeRecord(file, 5 + 2, QStringLiteral(" "));
+    hiscorecodec::writeRecord(file, 5 + 12, QStringLiteral(" "));
     QVERIFY(putOnDisk(file));
 
     RecordingMessageBox messages;
@@ -423,7 +411,7 @@ void TestHiscoreFile::damagedFiles()
     QCOMPARE(after.mid(256), file.mid(256));
 
     GameState again = freshState();
-    hiscorefile::fillTableFromBytes(again, file);
+    hiscorecodec::fillTableFromBytes(again, file);
     QCOMPARE(toList(again.HiscoreNames), names);
     QCOMPARE(toList(again.HiscorePoints), points);
 }

@@ -115,7 +115,7 @@ void TestFrmHiscore::openWithPendingScore(int rank, int score, const QString &na
 void TestFrmHiscore::openFromMenu()
 {
     game().mnuOptionsHigh->trigger();
-    QVERIFY(m_test->program.hasHiscoreWindow());
+    QVERIFY(TestProgram::hasWindow(u"frmHiscore"));
     QVERIFY(QTest::qWaitForWindowActive(&table()));
 }
 
@@ -138,10 +138,10 @@ void TestFrmHiscore::compareRecords(const Column &names, const Column &points)
     const QByteArray file = readFile(m_test->hiscorePath());
     QCOMPARE(file.size(), 22 * 128);
     for (int p = 1; p <= HiscorePlaces; ++p) {
-        QCOMPARE(hiscorefile::readRecord(file, p + 2), names[p - 1]);
-        QCOMPARE(hiscorefile::readRecord(file, p + 12), points[p - 1]);
+        QCOMPARE(hiscorecodec::readRecord(file, p + 2), names[p - 1]);
+        QCOMPARE(hiscorecodec::readRecord(file, p + 12), points[p - 1]);
     }
-    QCOMPARE(hiscorefile::readRecord(file, 2), u"Rurodadivedo"_qs); // untouched by a save
+    QCOMPARE(hiscorecodec::readRecord(file, 2), u"Rurodadivedo"_qs); // untouched by a save
 }
 
 void TestFrmHiscore::layoutInTwips_data()
@@ -375,10 +375,10 @@ void TestFrmHiscore::failedSaveStillGivesBackTheGame()
     QCOMPARE(m_test->messages.texts().size(), 1);
     const QByteArray file = readFile(path);
     QCOMPARE(file.size(), 22 * 128);
-    QCOMPARE(hiscorefile::readRecord(file, 3), u"Max"_qs);
-    QCOMPARE(hiscorefile::readRecord(file, 13), u"99"_qs);
-    QCOMPARE(hiscorefile::readRecord(file, 4), u"A"_qs);
-    QCOMPARE(hiscorefile::readRecord(file, 22), u"2"_qs);
+    QCOMPARE(hiscorecodec::readRecord(file, 3), u"Max"_qs);
+    QCOMPARE(hiscorecodec::readRecord(file, 13), u"99"_qs);
+    QCOMPARE(hiscorecodec::readRecord(file, 4), u"A"_qs);
+    QCOMPARE(hiscorecodec::readRecord(file, 22), u"2"_qs);
 }
 
 // Another copy of the game saves its own score while this one's table shows a new entry: the

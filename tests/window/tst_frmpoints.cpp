@@ -268,7 +268,7 @@ void TestFrmPoints::nameCheck()
         QCOMPARE(state().HiscoreRank, rankBefore);
         QVERIFY(dialog().isVisible());
         QVERIFY(!game().isEnabled());
-        QVERIFY(!m_test->program.hasHiscoreWindow());
+        QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
         QCOMPARE(dialog().txtName->text(), name);
     }
 }
@@ -397,7 +397,7 @@ void TestFrmPoints::rankDecidesWhereTheGameGoes()
         QVERIFY(game().isEnabled());
         QVERIFY(game().isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&game()));
-        QVERIFY(!m_test->program.hasHiscoreWindow());
+        QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
         // Still pending until the table's next showing, which inserts nothing.
         QCOMPARE(state().NewScorePending, True);
         game().mnuOptionsHigh->trigger();
@@ -410,7 +410,7 @@ void TestFrmPoints::rankDecidesWhereTheGameGoes()
         }
         return;
     }
-    QVERIFY(m_test->program.hasHiscoreWindow());
+    QVERIFY(TestProgram::hasWindow(u"frmHiscore"));
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(table.isVisible());
     QVERIFY(!game().isEnabled());
@@ -463,7 +463,7 @@ void TestFrmPoints::frameCloseSkipsTheEntry()
     QVERIFY(game().isEnabled());
     QVERIFY(game().isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&game()));
-    QVERIFY(!m_test->program.hasHiscoreWindow());
+    QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
     QVERIFY(m_test->messages.texts().isEmpty());
 
     game().mnuOptionsHigh->trigger();

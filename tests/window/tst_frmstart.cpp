@@ -75,7 +75,7 @@ void TestFrmStart::layout()
     QCOMPARE(s.tmrTimer.interval(), 1000);
     QCOMPARE(s.tmrTimer2.interval(), 3500);
     QCOMPARE(s.tmrhide.interval(), 8000);
-    QVERIFY(!m_test->program.hasVerorezWindow());
+    QVERIFY(!TestProgram::hasWindow(u"frmVerorez"));
     // The program's icon, 32 x 32, on the splash and on every later window.
     QTRY_VERIFY(!s.windowIcon().isNull());
     QVERIFY(s.windowIcon().availableSizes().contains(QSize(32, 32)));
@@ -229,7 +229,8 @@ void TestFrmStart::clicksHandOver()
                             receiver->mapFrom(s.client(), QPoint(-10, s.client()->height() + 10)));
         QVERIFY(!s.handedOver());
         QVERIFY(s.isVisible());
-        QVERIFY(!m_test->program.hasVerorezWindow() || !m_test->program.gameWindow().isVisible());
+        QVERIFY(!TestProgram::hasWindow(u"frmVerorez") ||
+                !m_test->program.gameWindow().isVisible());
         return;
     }
     QTest::mouseClick(receiver, Qt::LeftButton, {}, pressed);
@@ -266,7 +267,7 @@ void TestFrmStart::closingBeforeTheHandOverEndsTheProgram()
     QVERIFY(QTest::qWaitForWindowExposed(&splash()));
     splash().close();
     QCOMPARE(m_test->endCalls, 1);
-    QVERIFY(!m_test->program.hasVerorezWindow());
+    QVERIFY(!TestProgram::hasWindow(u"frmVerorez"));
 }
 
 // The real timers: three cues at whole seconds, none early, and the hand-over at 8 s.

@@ -288,7 +288,7 @@ void TestFrmVerorez::countdownEndsTheGame()
         w.tmrTimer_Timer();
     QCOMPARE(w.txtTimer->text(), u"1"_qs);
     QVERIFY(w.isEnabled());
-    QVERIFY(!m_test->program.hasPointsWindow());
+    QVERIFY(!TestProgram::hasWindow(u"frmPoints"));
     w.tmrTimer_Timer();
     QCOMPARE(w.txtTimer->text(), u"0"_qs);
     QVERIFY(!w.tmrTimer.isActive() && !w.tmrVerorez.isActive());
@@ -437,7 +437,7 @@ void TestFrmVerorez::disabledWindowIgnoresInput()
     QTest::qWait(250);
     QCOMPARE(m_test->endCalls, 0);
     QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
-    QVERIFY(!m_test->program.hasHiscoreWindow());
+    QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
     QVERIFY(w.isVisible());
 }
 

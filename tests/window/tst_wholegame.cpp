@@ -52,7 +52,7 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     QCOMPARE(game.txtCounter->text(), u"7"_qs);
     for (int i = 0; i < 59; ++i)
         game.tmrTimer_Timer();
-    QVERIFY(!test.program.hasPointsWindow());
+    QVERIFY(!TestProgram::hasWindow(u"frmPoints"));
     game.tmrTimer_Timer();
     QCOMPARE(game.txtTimer->text(), u"0"_qs);
     QVERIFY(!game.isEnabled());

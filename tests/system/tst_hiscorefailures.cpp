@@ -51,20 +51,12 @@ QString g_foreignRoot;
 // belongs to nobody.
 QByteArray oldFile()
 {
-    QByteArray file = records::raw(0, {}) + records::text("Rurodadivedo");
-    for (int p = 1; p <= 10; ++p)
-        file += records::text("Old" + QByteArray::number(p));
-    for (int p = 1; p <= 10; ++p)
-        file += records::text(QByteArray::number(55 - 5 * p));
-    return file + records::text("keep me");
+    return records::table("Old", 50, 5) + records::text("keep me");
 }
 
 QStringList oldNames()
 {
-    QStringList names;
-    for (int p = 1; p <= 10; ++p)
-        names << QStringLiteral("Old%1").arg(p);
-    return names;
+    return records::tableNames("Old");
 }
 
 GameState newTable()
@@ -520,7 +512,7 @@ void TestHiscoreFailures::racingCopiesLoseNoScoreAndReadNoMix()
             if (!boxes[k]->texts().isEmpty())
                 faults << u"round %1: %2"_qs.arg(round).arg(boxes[k]->texts().join(u' '));
         GameState final = newTable();
-        hiscorefile::fillTableFromBytes(final, readAll(path()));
+        hiscorecodec::fillTableFromBytes(final, readAll(path()));
         const QStringList stored = names(final);
         for (int k = 0; k < Copies; ++k)
             if (stored.count(u"P%1"_qs.arg(60 + k)) != 1)
