@@ -19,6 +19,7 @@ import select
 import pwd
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -166,12 +167,17 @@ class Program(Service):
         self.proc.stdin.flush()
 
     def file(self, name):
-        """The bytes of a file in the program's working directory, or None."""
+        """The bytes of a file in the program's working directory, or None when there is none or
+        it is no regular file (a named pipe would block the read, and the test with it)."""
+        path = os.path.join(self.cwd, name)
         try:
-            with open(os.path.join(self.cwd, name), "rb") as f:
-                return f.read()
+            fd = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
         except FileNotFoundError:
             return None
+        with os.fdopen(fd, "rb") as f:
+            if not stat.S_ISREG(os.fstat(fd).st_mode):
+                return None
+            return f.read()
 
     # Figures from /proc, for the benchmark.
     def cpu_ms(self):
