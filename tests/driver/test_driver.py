@@ -3,12 +3,14 @@
 test pass or fail for the wrong reason."""
 
 import os
+import tempfile
 import unittest
 
 from PIL import Image
 
 from verorezdriver import hiscore, pixels, procstat, sound
 from verorezdriver.match import XWindowInfo, match_frame
+from verorezdriver.session import Program
 from verorezdriver.xserver import icon_sizes, parse_combo
 
 
@@ -74,6 +76,22 @@ class HighScoreFile(unittest.TestCase):
     def test_a_length_past_the_record_reads_what_is_there(self):
         damaged = b"\xff\xff" + b"abc"
         self.assertEqual(hiscore.record_text(damaged, 1), "abc")
+
+
+class ProgramFiles(unittest.TestCase):
+    # A test's evidence reads the program's Hiscore.dat: a named pipe there must not block it.
+    def test_only_regular_files_are_read(self):
+        with tempfile.TemporaryDirectory() as d:
+            os.mkfifo(os.path.join(d, "pipe"))
+            with open(os.path.join(d, "plain"), "wb") as f:
+                f.write(b"table")
+            os.symlink("plain", os.path.join(d, "link"))
+            p = Program.__new__(Program)  # only its working directory matters here
+            p.cwd = d
+            self.assertEqual(p.file("plain"), b"table")
+            self.assertEqual(p.file("link"), b"table")
+            self.assertIsNone(p.file("pipe"))
+            self.assertIsNone(p.file("missing"))
 
 
 class MatchFrame(unittest.TestCase):
