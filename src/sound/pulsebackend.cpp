@@ -8,8 +8,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <pulse/pulseaudio.h>
+#include <thread>
 
 #include "platform/recordfile.h"
 #include "sound/wavfile.h"
@@ -68,10 +74,12 @@ public:
         if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             fail(false);
         pa_threaded_mainloop_start(m_loop);
+        startReader();
     }
 
     ~PulseBackend() override
     {
+        stopReader();
         pa_threaded_mainloop_stop(m_loop);
         // Our own disconnect is no failure to tell the player about.
         pa_context_set_state_callback(m_context, nullptr, nullptr);
@@ -115,7 +123,7 @@ private:
 
     struct Sample
     {
-        enum State { Waiting, Uploading, Ready, Bad };
+        enum State { Reading, Waiting, Uploading, Ready, Bad };
         PulseBackend *owner = nullptr;
         QString path;
         QByteArray file;
@@ -132,10 +140,9 @@ private:
         quint64 cue;
     };
 
-    // The sample for a file, read at its first use; null when there is none to play. Called
-    // with the lock held. Only a regular file of a sample's size is read, opened so that
-    // nothing waits on it (a named pipe, a device): a cue that cannot be read beeps, and says
-    // why once.
+    // The sample for a file, read at its first use; never null. Called with the lock held. The
+    // file is read on the reader's thread, so that no file, however slow, holds up the game's
+    // window; the sample waits in Reading until then.
     Sample *sample(const QString &path)
     {
         auto it = m_samples.find(path);
@@ -143,30 +150,104 @@ private:
             Sample s;
             s.owner = this;
             s.path = path;
-            const recordfile::ReadResult read = recordfile::readWhole(path, wavfile::MaxFileBytes);
-            std::optional<wavfile::Pcm> pcm;
-            if (read.ok) {
-                s.file = read.bytes;
-                pcm = wavfile::parse(s.file);
-            }
-            if (pcm) {
-                s.pcm = *pcm;
-            } else {
-                s.state = Sample::Bad;
-                s.file = QByteArray();
-                qCWarning(lcSound, "the sound cue %s cannot be played (%s); it will beep",
-                          qUtf8Printable(path),
-                          read.ok ? "it is not a sound file the game can play"
-                                  : qUtf8Printable(read.reason));
-            }
+            s.state = Sample::Reading;
             // One name per file, so that a second game reuses the same cache entries.
             s.name = "verorez-" + QFileInfo(path).fileName().toUtf8();
             it = m_samples.emplace(path, std::move(s)).first;
-            if (it->second.state == Sample::Waiting &&
-                pa_context_get_state(m_context) == PA_CONTEXT_READY)
-                upload(it->second);
+            std::lock_guard queue(m_reader->queueMutex);
+            m_reader->paths.push_back(path);
+            m_reader->wake.notify_one();
         }
         return &it->second;
+    }
+
+    // A cue file as read on the reader's thread. Only a regular file of a sample's size is read,
+    // opened so that nothing waits on it (a named pipe, a device): a cue that cannot be read
+    // beeps, and says why once. Called with the lock held.
+    void read(const QString &path, const recordfile::ReadResult &result)
+    {
+        auto it = m_samples.find(path);
+        if (it == m_samples.end() || it->second.state != Sample::Reading)
+            return;
+        Sample &s = it->second;
+        std::optional<wavfile::Pcm> pcm;
+        if (result.ok) {
+            s.file = result.bytes;
+            pcm = wavfile::parse(s.file);
+        }
+        if (!pcm) {
+            s.state = Sample::Bad;
+            s.file = QByteArray();
+            qCWarning(lcSound, "the sound cue %s cannot be played (%s); it will beep",
+                      qUtf8Printable(path),
+                      result.ok ? "it is not a sound file the game can play"
+                                : qUtf8Printable(result.reason));
+            if (s.dueCue != 0 && s.dueCue == m_cue)
+                beepSoon();
+            s.dueCue = 0;
+            return;
+        }
+        s.pcm = *pcm;
+        s.state = Sample::Waiting;
+        if (pa_context_get_state(m_context) == PA_CONTEXT_READY) {
+            upload(s);
+        } else if (m_failed && s.dueCue != 0 && s.dueCue == m_cue) {
+            beepSoon();
+            s.dueCue = 0;
+        }
+    }
+
+    // ---- the reader's thread --------------------------------------------------------------
+
+    // What the reader's thread shares with the backend. The thread is never waited for: a file
+    // on a hung network mount may keep it forever, and the game must still end. It owns a share
+    // of this, and hands a result to the backend only while the backend is there.
+    struct Reader
+    {
+        std::mutex queueMutex; // paths and stop
+        std::condition_variable wake;
+        std::deque<QString> paths;
+        bool stop = false;
+        std::mutex deliverMutex; // backend
+        PulseBackend *backend = nullptr;
+    };
+
+    void startReader()
+    {
+        m_reader = std::make_shared<Reader>();
+        m_reader->backend = this;
+        std::thread([reader = m_reader] {
+            for (;;) {
+                QString path;
+                {
+                    std::unique_lock queue(reader->queueMutex);
+                    reader->wake.wait(queue,
+                                      [&] { return reader->stop || !reader->paths.empty(); });
+                    if (reader->stop)
+                        return;
+                    path = reader->paths.front();
+                    reader->paths.pop_front();
+                }
+                const recordfile::ReadResult result =
+                    recordfile::readWhole(path, wavfile::MaxFileBytes);
+                std::lock_guard deliver(reader->deliverMutex);
+                if (PulseBackend *b = reader->backend) {
+                    Lock lock(b->m_loop);
+                    b->read(path, result);
+                }
+            }
+        }).detach();
+    }
+
+    void stopReader()
+    {
+        {
+            std::lock_guard deliver(m_reader->deliverMutex);
+            m_reader->backend = nullptr;
+        }
+        std::lock_guard queue(m_reader->queueMutex);
+        m_reader->stop = true;
+        m_reader->wake.notify_one();
     }
 
     void upload(Sample &s)
@@ -333,6 +414,7 @@ private:
     bool m_failed = false;
     bool m_warned = false;
     bool m_wasReady = false; // the connection was up once
+    std::shared_ptr<Reader> m_reader;
 };
 
 } // namespace

@@ -71,6 +71,7 @@ def body(s, verorez):
     check(not warnings, f"the game complained: {warnings}")
     s.log("nothing was said, at the exit neither")
     cues_read_with_care(s, verorez)
+    slow_cue_file(s, verorez)
 
 
 def tone(path, seconds, rate=44100):
@@ -127,6 +128,44 @@ def cues_read_with_care(s, verorez):
                                   for f, why in expected),
           f"expected one line for the pipe and one for the large file, the game said: {lines}")
     s.log(f"the bad cues beeped ({bells.count} beeps) and said why: {lines}")
+
+
+def slow_cue_file(s, verorez):
+    """A cue file that takes seconds to read, as on a network mount that hangs: strace holds
+    every read of the piece cue back 5 s. The cues are read off the window's thread, so the
+    splash shows, takes a click and hands over meanwhile, and the game plays on."""
+    d = s.new_dir("slow-cue")
+    for f in ("verorez", "verorez-sound.so", "ding2.wav", "logoff2.wav", "mcitest.wav"):
+        shutil.copy2(os.path.join(os.path.dirname(verorez), f), d)
+    started = now()
+    tracer = s.launch("/usr/bin/strace", cwd=s.new_dir("run3"), name="verorez-slow", args=[
+        "-f", "--seccomp-bpf", "-qq", "-o", "/dev/null", "-P", os.path.join(d, "ding2.wav"),
+        "-e", "trace=pread64", "-e", "inject=pread64:delay_enter=5000000",
+        os.path.join(d, "verorez")])
+
+    def child():
+        try:
+            with open(f"/proc/{tracer.pid}/task/{tracer.pid}/children") as f:
+                pids = f.read().split()
+        except OSError:
+            return None
+        return int(pids[0]) if pids else None
+
+    class Game:  # what the accessibility tree knows the game by: its own pid, not strace's
+        pid = wait_until(child, 5, "strace to start the game")
+
+    splash = v.splash(s, Game, seconds=15)
+    time.sleep(0.3)  # drawn: the sound module is loaded and the piece cue is being read
+    sx, sy, _, _ = splash.extents()
+    s.x.click(sx + 900, sy + 700)
+    v.game_window(s, Game, seconds=15)
+    took = now() - started
+    check(took < 4.5, f"the game window came {took:.1f} s after the start, though the splash was "
+          "clicked at once: the windows waited for the cue file")
+    s.log(f"with the piece cue's file held 5 s at each read, the splash was clicked away and the "
+          f"game window up {took:.1f} s after the start")
+    s.x.key("ctrl+q")
+    tracer.expect_exit(15, what="File > Exit while a cue file was still being read")
 
 
 if __name__ == "__main__":
