@@ -143,6 +143,10 @@ QString directoryReason(const QByteArray &path, int error)
     if (error == EEXIST || error == ENOTDIR || error == ENOENT) {
         if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode) &&
             ::stat(path.constData(), &st) != 0) {
+            // A link that goes round in a circle leads nowhere either, but its target is there.
+            if (errno == ELOOP)
+                return QStringLiteral("%1 is a link that leads through too many symbolic links")
+                    .arg(shown);
             char target[PATH_MAX];
             const ssize_t n = ::readlink(path.constData(), target, sizeof target);
             return QStringLiteral("%1 is a link to \"%2\", which does not exist")

@@ -90,6 +90,9 @@ void TestCommandLine::dataDirectory_data()
     QTest::newRow("XDG_DATA_HOME a link to nothing")
         << QByteArray("ROOT/link") << QByteArray("ROOT/h") << QByteArray("link") << QByteArray()
         << u"ROOT/link is a link to \"ROOT/nowhere\", which does not exist"_qs;
+    QTest::newRow("XDG_DATA_HOME a link in a circle")
+        << QByteArray("ROOT/loop") << QByteArray("ROOT/h") << QByteArray("loop") << QByteArray()
+        << u"ROOT/loop is a link that leads through too many symbolic links"_qs;
     QTest::newRow("a file in the way")
         << QByteArray("-") << QByteArray("ROOT/h") << QByteArray("file") << QByteArray()
         << u"ROOT/h/.local is not a directory"_qs;
@@ -109,6 +112,10 @@ void TestCommandLine::dataDirectory()
     QVERIFY(QDir(dir.path()).mkdir(u"h"_qs));
     if (inTheWay == "link")
         QCOMPARE(::symlink(root + "/nowhere", root + "/link"), 0);
+    if (inTheWay == "loop") {
+        QCOMPARE(::symlink(root + "/loop2", root + "/loop"), 0);
+        QCOMPARE(::symlink(root + "/loop", root + "/loop2"), 0);
+    }
     if (inTheWay == "file")
         QVERIFY(QFile(dir.filePath(u"h/.local"_qs)).open(QIODevice::WriteOnly));
     auto set = [&root](const char *name, QByteArray value) {
