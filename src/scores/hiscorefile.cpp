@@ -71,6 +71,17 @@ void HiscoreFile::LoadHiscoreTable(GameState &state)
 
 bool HiscoreFile::SaveHiscoreTable(GameState &state)
 {
+    return save(state, false);
+}
+
+void HiscoreFile::programEnds(GameState &state)
+{
+    if (m_saveOwed)
+        save(state, true);
+}
+
+bool HiscoreFile::save(GameState &state, bool last)
+{
     const QString name = fileName();
     const QString path = quoted(recordfile::absolutePath(name));
     QString message;
@@ -79,9 +90,13 @@ bool HiscoreFile::SaveHiscoreTable(GameState &state)
         recordfile::Turn turn(name);
         const recordfile::ReadResult read = turn.readStart(TableEnd);
         if (read.busy) {
-            message = QStringLiteral("Could not save the high scores to %1: %2. The table keeps "
-                                     "them, and its next Exit tries again.")
-                          .arg(path, read.reason);
+            m_saveOwed = true;
+            message = last ? QStringLiteral("Could not save the high scores to %1: %2. The "
+                                            "scores played since the last save are lost.")
+                           : QStringLiteral("Could not save the high scores to %1: %2. The table "
+                                            "keeps them, and its next Exit, or the end of the "
+                                            "game, tries again.");
+            message = message.arg(path, read.reason);
         } else if (!read.ok && m_loadFailed) {
             message = QStringLiteral("Could not save the high scores to %1: the file that is "
                                      "there could not be read (%2), so it is left as it is.")
@@ -118,6 +133,7 @@ bool HiscoreFile::SaveHiscoreTable(GameState &state)
                               .arg(path, written.reason);
             } else {
                 m_loadFailed = false;
+                m_saveOwed = false;
                 m_fileTable = tableOf(state);
                 m_maybeTable.reset();
                 m_newEntries.clear();

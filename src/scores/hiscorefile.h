@@ -38,6 +38,10 @@ public:
     // - when another copy of the game has saved its own table meanwhile.
     bool SaveHiscoreTable(GameState &state);
 
+    // The program ends. Scores whose save another copy held up (it kept the file busy) are saved
+    // once more, waiting as any save does; the player is told if even that fails.
+    void programEnds(GameState &state);
+
     // A played score was entered into the table in memory (the table window's insertion).
     void newEntry(const QString &name, const QString &points);
 
@@ -53,10 +57,12 @@ private:
         QString points;
     };
     static Table tableOf(const GameState &state);
+    bool save(GameState &state, bool last);
 
     MessageBox &m_messages;
     bool m_loadFailed = false;
     std::optional<Table> m_fileTable;  // as this game last read or wrote it
     std::optional<Table> m_maybeTable; // written by a save whose undo failed: it may be there
     QList<Entry> m_newEntries;         // entered since
+    bool m_saveOwed = false;           // a save found the file busy and is to be tried again
 };

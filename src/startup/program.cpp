@@ -78,6 +78,8 @@ bool Program::scoreEntryOpen() const
 
 void Program::endProgram()
 {
+    // Nothing is saved at the end, but for scores that another copy kept from being saved.
+    m_hiscoreFile.programEnds(m_state);
     if (m_services.endProgram)
         m_services.endProgram();
 }

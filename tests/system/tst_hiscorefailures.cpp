@@ -591,8 +591,8 @@ void TestHiscoreFailures::aCopyWaitsItsTurnAFewSecondsAtMost()
     const QString quotedPath = u'"' + path() + u'"';
     QCOMPARE(messages.texts(),
              QStringList{u"Could not save the high scores to %1: another copy of the game kept "
-                         "it busy for 3 seconds. The table keeps them, and its next Exit tries "
-                         "again."_qs.arg(quotedPath)});
+                         "it busy for 3 seconds. The table keeps them, and its next Exit, or the "
+                         "end of the game, tries again."_qs.arg(quotedPath)});
     QCOMPARE(readAll(path()), before);
     QCOMPARE(state.HiscoreNames[0], u"Later"_qs);
 
@@ -614,6 +614,35 @@ void TestHiscoreFailures::aCopyWaitsItsTurnAFewSecondsAtMost()
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("Later"));
     QCOMPARE(names(fresh)[0], u"Later"_qs);
+
+    // A save held up by another copy is tried once more when the game ends, which otherwise
+    // saves nothing; if even that finds the file busy, the player hears that the scores are
+    // lost.
+    file.programEnds(state); // nothing owed: nothing happens
+    QCOMPARE(messages.texts(), QStringList());
+    other = lockFile(path());
+    QVERIFY(other >= 0);
+    state.HiscoreNames[0] = u"AtTheEnd"_qs;
+    file.newEntry(u"AtTheEnd"_qs, u"99"_qs);
+    QVERIFY(!file.SaveHiscoreTable(state));
+    ::close(other);
+    messages.clear();
+    file.programEnds(state);
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("AtTheEnd"));
+    other = lockFile(path());
+    QVERIFY(other >= 0);
+    state.HiscoreNames[0] = u"Lost"_qs;
+    file.newEntry(u"Lost"_qs, u"99"_qs);
+    QVERIFY(!file.SaveHiscoreTable(state));
+    messages.clear();
+    file.programEnds(state);
+    ::close(other);
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not save the high scores to %1: another copy of the game kept "
+                         "it busy for 3 seconds. The scores played since the last save are "
+                         "lost."_qs.arg(quotedPath)});
+    QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("AtTheEnd"));
 }
 
 // Saved in place: another name of the file (a hard link) sees the new table, and a file of
