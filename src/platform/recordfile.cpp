@@ -241,7 +241,7 @@ int openRegular(const QByteArray &path, int flags, mode_t *mode)
     return fd;
 }
 
-enum class Lock { Held, Busy, Unsupported };
+enum class Lock { Held, Busy, Unsupported, Failed }; // Failed: errno says why
 
 // Locks the whole file against other copies' turns, for writing or for reading, waiting until
 // the deadline. The lock belongs to this open file, not to the process, so two turns in one
@@ -278,7 +278,7 @@ Lock lockWhole(int fd, bool write, const QDeadlineTimer &deadline)
     auto wait = std::make_shared<Wait>();
     const int waitFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (waitFd < 0)
-        return Lock::Busy;
+        return Lock::Failed;
     try {
         std::thread([wait, waitFd, lock]() mutable {
             int r;
@@ -294,7 +294,8 @@ Lock lockWhole(int fd, bool write, const QDeadlineTimer &deadline)
         }).detach();
     } catch (const std::system_error &) {
         ::close(waitFd);
-        return Lock::Busy;
+        errno = ENOMEM; // no thread to wait with: the system is out of its resources
+        return Lock::Failed;
     }
     std::unique_lock guard(wait->mutex);
     if (!wait->ended.wait_for(guard, std::chrono::milliseconds(deadline.remainingTime()),
@@ -377,6 +378,10 @@ void Turn::open()
         case Lock::Busy:
             ::close(fd);
             m_busy = true;
+            return;
+        case Lock::Failed:
+            m_readError = m_writeError = errno;
+            ::close(fd);
             return;
         }
         // While this copy waited, another may have removed the file (one it had just created and
