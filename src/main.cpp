@@ -14,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
 #include "platform/soundcue.h"
+#include "platform/x11window.h"
 #include "startup/commandline.h"
 #include "startup/frmstart.h"
 #include "startup/program.h"
@@ -138,9 +139,12 @@ int main(int argc, char *argv[])
     // the splash window's fixed frame over the work area and the keyboard handed back to the
     // waiting window work as on any X11 desktop, the windows get the desktop's own title bars
     // instead of Qt's, and the game starts sooner with less than half the memory.
+    // An X display left in the environment with nothing behind it is no X11 to prefer.
     const QByteArray platform = commandline::platformToAsk(
         options, qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
-    if (!platform.isEmpty())
+    if (!platform.isEmpty() &&
+        x11::displayAnswers(options.display.isEmpty() ? qgetenv("DISPLAY")
+                                                      : options.display.toLocal8Bit()))
         qputenv("QT_QPA_PLATFORM", platform);
 
     g_display = options.display.isEmpty() ? qgetenv("DISPLAY") : options.display.toLocal8Bit();

@@ -2,6 +2,7 @@
 // The window manager's side of a window, on X11: what Qt's window flags cannot ask for.
 #include "platform/x11window.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -98,6 +99,19 @@ void keepOutOfTaskBar(QWidget *window)
     xcb_flush(c);
 #else
     Q_UNUSED(window);
+#endif
+}
+
+bool displayAnswers(const QByteArray &display)
+{
+#ifdef VEROREZ_HAVE_XCB
+    xcb_connection_t *c = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
+    const bool answers = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return answers;
+#else
+    Q_UNUSED(display);
+    return true;
 #endif
 }
 

@@ -2,6 +2,7 @@
 // What the program asks of an X11 window manager beyond Qt's window flags.
 #pragma once
 
+class QByteArray;
 class QWidget;
 
 namespace x11 {
@@ -17,5 +18,9 @@ void keepOutOfTaskBar(QWidget *window);
 // grant: openbox, for one, keeps its minimize button. Returns false, having done nothing, off
 // X11.
 bool fixDialogFrame(QWidget *window);
+
+// Whether an X server answers at the display name (empty: $DISPLAY), before the program starts
+// Qt on it. True where the program is built without X11 support, which then cannot tell.
+bool displayAnswers(const QByteArray &display);
 
 } // namespace x11

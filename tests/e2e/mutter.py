@@ -119,6 +119,11 @@ def desktop(s, verorez, platform):
         game = s.launch(verorez, cwd=s.new_dir("run1"), env={"QT_QPA_PLATFORM": None})
         expect_platform(s, game, "xcb", "started with WAYLAND_DISPLAY and DISPLAY set")
     else:
+        # An X display in the environment that nothing answers at is no X11 to prefer.
+        stale = s.launch(verorez, cwd=s.new_dir("run0"), name="verorez-stale-display",
+                         env={"QT_QPA_PLATFORM": None, "DISPLAY": ":99"})
+        expect_platform(s, stale, "wayland", "started with DISPLAY=:99, where no X server is")
+        stale.stop()
         game = s.launch(verorez, cwd=s.new_dir("run1"), args=["-platform", "wayland"],
                         env={"QT_QPA_PLATFORM": None})
         expect_platform(s, game, "wayland", "started with -platform wayland")
