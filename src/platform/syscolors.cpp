@@ -17,10 +17,13 @@ QColor color(int index, const QPalette &palette)
         return palette.color(QPalette::Active, QPalette::WindowText);
     case ButtonShadow:
         return palette.color(QPalette::Active, QPalette::Dark);
-    case Desktop:
-        // Qt has no role for the desktop; the scheme's shadow colour is the nearest thing that
-        // follows it.
-        return palette.color(QPalette::Active, QPalette::Shadow);
+    case Desktop: {
+        // Qt has no role for the desktop. The scheme's shadow colour is the nearest thing that
+        // follows it, where it is dark as a desktop is; a grey or pale one (Qt's own palette
+        // has a mid grey) is no desktop, and the boxes keep the black they were drawn with.
+        const QColor shadow = palette.color(QPalette::Active, QPalette::Shadow);
+        return shadow.lightnessF() <= 0.3 ? shadow : QColor(Qt::black);
+    }
     default:
         return palette.color(QPalette::Active, QPalette::Window);
     }

@@ -225,6 +225,8 @@ void TestPlatform::schemeColourOnlyWhereLegible_data()
     QTest::newRow("teal under green, 3.5:1")
         << int(syscolor::Desktop) << QColor(0, 0x80, 0x80) << green << QColor(0, 0x80, 0x80);
     QTest::newRow("grey under green, 2.9:1") << int(syscolor::Desktop) << grey << green << black;
+    QTest::newRow("Qt's own mid-grey shadow under green, 3.3:1: no desktop")
+        << int(syscolor::Desktop) << QColor(0x76, 0x76, 0x76) << green << black;
     QTest::newRow("white window text under green")
         << int(syscolor::WindowText) << white << green << black;
     QTest::newRow("black window text under green")
@@ -238,7 +240,7 @@ void TestPlatform::schemeColourOnlyWhereLegible_data()
 }
 
 // A system colour that meets a fixed one follows the scheme while the pair keeps 3:1, and is
-// black otherwise; the desktop colour is the scheme's shadow.
+// black otherwise; the desktop colour is the scheme's shadow where that is dark, as a desktop.
 void TestPlatform::schemeColourOnlyWhereLegible()
 {
     QFETCH(int, index);
@@ -253,7 +255,8 @@ void TestPlatform::schemeColourOnlyWhereLegible()
                                      : index == syscolor::WindowText ? QPalette::WindowText
                                                                      : QPalette::ButtonText;
     p.setColor(role, scheme);
-    QCOMPARE(syscolor::color(index, p), scheme);
+    if (index != syscolor::Desktop)
+        QCOMPARE(syscolor::color(index, p), scheme);
     QCOMPARE(syscolor::legibleWith(index, fixed, p), used);
 }
 

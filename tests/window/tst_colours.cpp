@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include "game/frmverorez.h"
@@ -43,6 +44,8 @@ QPalette namedPalette(const QString &name)
                              "#ff000000, #ffffffff, #ff000000, #ff7f7f7f, #ff7f7f7f, #ff707070, "
                              "#ff308cc6, #ffffffff, #ff0000ff, #ffff00ff, #ff7f7f7f, #ff000000, "
                              "#ff7f7f7f, #ff000000, #80000000"_qs); // dusk.conf
+    if (name == u"Qt's own")
+        return QApplication::style()->standardPalette();
     // High contrast: white and yellow on black, every edge white.
     QPalette p;
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
@@ -79,20 +82,20 @@ void TestColours::fixedColoursStayLegible_data()
     struct Row
     {
         const char *pair;
-        QColor light, dark, highContrast, grey;
+        QColor light, dark, highContrast, grey, qt;
     };
     const Row rows[] = {
         // The grey labels on the game window's background, the scheme's button text.
-        {"labels on the game window", black, white, yellow, black},
-        // The green counters on the desktop colour (the scheme's shadow): too pale but in the
-        // grey scheme.
-        {"counters", black, black, black, QColor(0x70, 0x70, 0x70)},
+        {"labels on the game window", black, white, yellow, black, black},
+        // The green counters on the desktop colour (the scheme's shadow where it is dark):
+        // black in all of these, the grey ones too (Qt's own shadow is a mid grey).
+        {"counters", black, black, black, black, black},
         // The score dialog's green text on the scheme's window text.
-        {"name box", black, black, black, black},
-        {"points box", black, black, black, black},
+        {"name box", black, black, black, black, black},
+        {"points box", black, black, black, black, black},
         // The scheme's button text on the green OK and on the table's red Exit.
-        {"OK", black, black, black, black},
-        {"table's Exit", black, white, yellow, black},
+        {"OK", black, black, black, black, black},
+        {"table's Exit", black, white, yellow, black, black},
     };
     for (const Row &r : rows) {
         QTest::addRow("light, %s", r.pair) << u"light"_qs << QString::fromLatin1(r.pair) << r.light;
@@ -100,6 +103,8 @@ void TestColours::fixedColoursStayLegible_data()
         QTest::addRow("high contrast, %s", r.pair)
             << u"high contrast"_qs << QString::fromLatin1(r.pair) << r.highContrast;
         QTest::addRow("grey, %s", r.pair) << u"grey"_qs << QString::fromLatin1(r.pair) << r.grey;
+        QTest::addRow("Qt's own, %s", r.pair)
+            << u"Qt's own"_qs << QString::fromLatin1(r.pair) << r.qt;
     }
 }
 
