@@ -86,15 +86,16 @@ void frmStart::showFirstTime()
     }
     // A fixed frame: a window manager will not maximize a window that may be neither moved nor
     // resized, so the window takes the whole work area itself, as a maximized one would. Its
-    // frame's size is known once the window manager has framed it.
+    // frame's size is known once the window manager has framed it. The size is fixed, too, for
+    // window managers that read no Motif hints (mutter offers resizing otherwise).
     const QRect area = screen()->availableGeometry();
     move(area.topLeft());
-    resize(area.size());
+    setFixedSize(area.size());
     show();
     x11::keepOutOfTaskBar(this);
     connect(this, &frmStart::onScreen, this, [this, area] {
         const QRect frame = frameGeometry(), inside = geometry();
-        resize(area.size() - (frame.size() - inside.size()));
+        setFixedSize(area.size() - (frame.size() - inside.size()));
     });
 }
 

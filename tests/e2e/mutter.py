@@ -86,9 +86,10 @@ def hand_over(s, game, platform):
         wait_until(lambda: visible_frame(x, win) == area, 3,
                    f"the splash window to cover the work area {area} (it is "
                    f"{visible_frame(x, win)})")
-        # mutter, unlike openbox, leaves its borders for resizing, whatever the window asks.
+        # mutter reads no Motif functions: the fixed size is what keeps it from resizing.
         allowed = x.allowed_actions(win)
-        check("CLOSE" in allowed and not allowed & {"MOVE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"},
+        check("CLOSE" in allowed and not allowed & {"MOVE", "RESIZE", "MAXIMIZE_HORZ",
+                                                    "MAXIMIZE_VERT"},
               f"mutter lets the splash window be {sorted(allowed)}")
         # Noted, not required: mutter drops the request to keep it out of the task bar.
         s.log(f"the splash window's states under mutter: {x.prop_atoms(win, '_NET_WM_STATE')}")
