@@ -34,14 +34,7 @@ protected:
     void applyColours() override;
 
 private:
-    // The tests play the window through its handlers and look at its controls.
-    friend class TestActivation;
-    friend class TestFrmHiscore;
-    friend class TestFrmPoints;
-    friend class TestFrmStart;
-    friend class TestFrmVerorez;
-    friend class TestWholeGame;
-    friend class TestProgram;
+    friend class TestAccess<frmVerorez>;
 
     // Handlers, named after the control and the event.
     void Form_Load() override;

@@ -6,6 +6,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+// The tests' one way to a window's handlers, timers and controls. Each window names
+// TestAccess<itself> as its friend; the program defines none of them, the tests do.
+template <class Window> class TestAccess;
+
 class Form : public QMainWindow
 {
     Q_OBJECT

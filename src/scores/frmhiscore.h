@@ -23,13 +23,7 @@ protected:
     void applyColours() override;
 
 private:
-    // The tests look at the boxes and press Exit through its handler.
-    friend class TestActivation;
-    friend class TestFrmHiscore;
-    friend class TestFrmPoints;
-    friend class TestFrmVerorez;
-    friend class TestWholeGame;
-    friend class TestProgram;
+    friend class TestAccess<frmHiscore>;
 
     void Form_Activate() override;
     void cmdExit_Click();

@@ -24,12 +24,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The tests type a name and press OK through its handler.
-    friend class TestActivation;
-    friend class TestFrmPoints;
-    friend class TestFrmVerorez;
-    friend class TestWholeGame;
-    friend class TestProgram;
+    friend class TestAccess<frmPoints>;
 
     void Form_Activate() override;
     void cmdOK_Click();

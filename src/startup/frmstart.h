@@ -33,9 +33,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The tests drive the timeline through the handlers and look at the pictures and timers.
-    friend class TestFrmStart;
-    friend class TestProgram;
+    friend class TestAccess<frmStart>;
 
     void tmrTimer_Timer();
     void tmrTimer2_Timer();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "access.h"
 #include "doubles.h"
 #include "game/frmverorez.h"
 #include "startup/program.h"
@@ -40,13 +41,13 @@ public:
     // then disabled and the score dialog shown.
     void playGame(int hits)
     {
-        game().cmdNew_Click();
+        inside(game()).cmdNew_Click();
         for (int i = 0; i < hits; ++i) {
             random.push({0.5f, 0.5f});
-            game().cmdVerorez_Click();
+            inside(game()).cmdVerorez_Click();
         }
         for (int tick = 0; tick < 60; ++tick)
-            game().tmrTimer_Timer();
+            inside(game()).tmrTimer_Timer();
     }
     QString hiscorePath() const { return m_dir.filePath(QStringLiteral("Hiscore.dat")); }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "access.h"
 #include "game/frmverorez.h"
 #include "platform/messagebox.h"
 #include "records.h"
@@ -40,14 +41,14 @@ void TestActivation::switchingBetweenOurWindowsActivates()
     frmHiscore &table = t.program.hiscoreWindow();
     table.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(table.txtName[0]->text(), u"Name1"_qs);
+    QCOMPARE(inside(table).txtName[0]->text(), u"Name1"_qs);
 
     t.program.state().HiscoreNames[0] = u"Changed"_qs;
     game.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(table.txtName[0]->text(), u"Changed"_qs); // refilled by the activation
+    QCOMPARE(inside(table).txtName[0]->text(), u"Changed"_qs); // refilled by the activation
 }
 
 namespace {
@@ -98,7 +99,7 @@ void TestActivation::aWindowShownWithoutTheFocusDoesItsWork()
     QVERIFY(QTest::qWaitForWindowActive(&game));
     frmHiscore &table = t.program.hiscoreWindow();
     if (tableLeftOpen) {
-        game.mnuOptionsHigh->trigger();
+        inside(game).mnuOptionsHigh->trigger();
         QVERIFY(QTest::qWaitForWindowActive(&table));
         game.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&game));
@@ -108,27 +109,27 @@ void TestActivation::aWindowShownWithoutTheFocusDoesItsWork()
     frmPoints &points = t.program.pointsWindow();
     QVERIFY(points.isVisible());
     QTRY_VERIFY(refusal->refused > 0); // the desktop's answer to the show has come
-    QCOMPARE(points.txtPoint->text(), u"got 4 points"_qs);
+    QCOMPARE(inside(points).txtPoint->text(), u"got 4 points"_qs);
 
-    points.txtName->setText(u"Ada"_qs);
-    points.cmdOK_Click();
+    inside(points).txtName->setText(u"Ada"_qs);
+    inside(points).cmdOK_Click();
     QVERIFY(table.isVisible());
     const QColor yellow(0xFF, 0xFF, 0x00), grey(0x40, 0x40, 0x40);
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(table.txtName[i]->text(), i == 0 ? u"Ada"_qs : u"Name%1"_qs.arg(i));
-        QCOMPARE(table.txtPoint[i]->text(), i == 0 ? u"4"_qs : u"0"_qs);
-        QCOMPARE(table.txtName[i]->palette().color(QPalette::Text), i == 0 ? yellow : grey);
+        QCOMPARE(inside(table).txtName[i]->text(), i == 0 ? u"Ada"_qs : u"Name%1"_qs.arg(i));
+        QCOMPARE(inside(table).txtPoint[i]->text(), i == 0 ? u"4"_qs : u"0"_qs);
+        QCOMPARE(inside(table).txtName[i]->palette().color(QPalette::Text), i == 0 ? yellow : grey);
     }
     if (focusComesLate) {
         refusal.reset();
         // Offscreen, the table already is Qt's active window; the desktop's word comes now.
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&table, &activate);
-        QCOMPARE(table.txtName[0]->text(), u"Ada"_qs);
-        QCOMPARE(table.txtName[0]->palette().color(QPalette::Text), yellow);
+        QCOMPARE(inside(table).txtName[0]->text(), u"Ada"_qs);
+        QCOMPARE(inside(table).txtName[0]->palette().color(QPalette::Text), yellow);
     }
 
-    table.cmdExit_Click();
+    inside(table).cmdExit_Click();
     QFile f(t.hiscorePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -149,21 +150,21 @@ void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
     t.playGame(1);
     frmPoints &points = t.program.pointsWindow();
     QVERIFY(QTest::qWaitForWindowActive(&points));
-    points.txtName->setText(u"Ada"_qs);
-    points.cmdOK_Click();
+    inside(points).txtName->setText(u"Ada"_qs);
+    inside(points).cmdOK_Click();
     frmHiscore &table = t.program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(table.txtName[0]->text(), u"Ada"_qs);
+    QCOMPARE(inside(table).txtName[0]->text(), u"Ada"_qs);
 
     QVERIFY(!game.isEnabled());
     game.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(table.txtName[0]->text(), u"Ada"_qs);
-    QCOMPARE(table.txtPoint[0]->text(), u"1"_qs);
+    QCOMPARE(inside(table).txtName[0]->text(), u"Ada"_qs);
+    QCOMPARE(inside(table).txtPoint[0]->text(), u"1"_qs);
 
-    table.cmdExit_Click();
+    inside(table).cmdExit_Click();
     QCOMPARE(t.program.state().HiscoreNames[0], u"Ada"_qs);
 
     // The trip to the disabled window is over: switching between our windows activates again.
@@ -175,7 +176,7 @@ void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
     QVERIFY(QTest::qWaitForWindowActive(&game));
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(table.txtName[0]->text(), u"Changed"_qs);
+    QCOMPARE(inside(table).txtName[0]->text(), u"Changed"_qs);
 }
 
 void TestActivation::theWaitingWindowTakesTheKeyboardBack_data()
@@ -199,8 +200,8 @@ void TestActivation::theWaitingWindowTakesTheKeyboardBack()
     QVERIFY(QTest::qWaitForWindowActive(&points));
     Form *waiting = &points;
     if (qualifying) {
-        points.txtName->setText(u"Ada"_qs);
-        points.cmdOK_Click();
+        inside(points).txtName->setText(u"Ada"_qs);
+        inside(points).cmdOK_Click();
         waiting = &t.program.hiscoreWindow();
         QVERIFY(QTest::qWaitForWindowActive(waiting));
     }
@@ -229,7 +230,7 @@ void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
     frmVerorez &game = t.game();
     game.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&game));
-    game.mnuOptionsHigh->trigger();
+    inside(game).mnuOptionsHigh->trigger();
     frmHiscore &table = t.program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     t.playGame(1);
@@ -237,7 +238,7 @@ void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
     QVERIFY(QTest::qWaitForWindowActive(&points));
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    table.cmdExit_Click();
+    inside(table).cmdExit_Click();
     QVERIFY(!table.isVisible());
     QVERIFY(!game.isEnabled());
     points.setWindowState(points.windowState() | Qt::WindowMinimized);
@@ -246,7 +247,7 @@ void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
     game.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &points);
     QVERIFY(!points.isMinimized());
-    QCOMPARE(QApplication::focusWidget(), points.txtName);
+    QCOMPARE(QApplication::focusWidget(), inside(points).txtName);
 }
 
 // The key check's message, asked for by the game window, may still be open when the countdown
@@ -258,11 +259,11 @@ void TestActivation::aMessageStillTakesItsOkWhenTheGameWindowGreys()
     frmVerorez &game = t.game();
     game.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&game));
-    game.cmdNew_Click();
+    inside(game).cmdNew_Click();
     bool closedByOk = false;
     QTimer::singleShot(0, &game, [&] {
         for (int tick = 0; tick < 60; ++tick)
-            game.tmrTimer_Timer();
+            inside(game).tmrTimer_Timer();
         QVERIFY(!game.isEnabled());
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);

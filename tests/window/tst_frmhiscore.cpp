@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "access.h"
 #include "game/frmverorez.h"
 #include "layout.h"
 #include "platform/designfont.h"
@@ -114,7 +115,7 @@ void TestFrmHiscore::openWithPendingScore(int rank, int score, const QString &na
 
 void TestFrmHiscore::openFromMenu()
 {
-    game().mnuOptionsHigh->trigger();
+    inside(game()).mnuOptionsHigh->trigger();
     QVERIFY(TestProgram::hasWindow(u"frmHiscore"));
     QVERIFY(QTest::qWaitForWindowActive(&table()));
 }
@@ -128,8 +129,8 @@ void TestFrmHiscore::setTable(const Column &names, const Column &points)
 void TestFrmHiscore::compareBoxes(const Column &names, const Column &points)
 {
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(table().txtName[i]->text(), names[i]);
-        QCOMPARE(table().txtPoint[i]->text(), points[i]);
+        QCOMPARE(inside(table()).txtName[i]->text(), names[i]);
+        QCOMPARE(inside(table()).txtPoint[i]->text(), points[i]);
     }
 }
 
@@ -177,11 +178,11 @@ void TestFrmHiscore::coloursFontsAndFocus()
     QVERIFY(t.client()->autoFillBackground());
     QCOMPARE(t.client()->palette().color(QPalette::Window), QColor(0, 0, 0));
     QVERIFY(!t.findChild<QLineEdit *>(u"txtName7"_qs));
-    QCOMPARE(t.txtName[6]->objectName(), u"txtNAme7"_qs);
+    QCOMPARE(inside(t).txtName[6]->objectName(), u"txtNAme7"_qs);
 
     const QFont boxFont = designfont::font(u"Zurich Blk BT"_qs, 18, true);
     for (int i = 0; i < HiscorePlaces; ++i) {
-        for (QLineEdit *box : {t.txtName[i], t.txtPoint[i]}) {
+        for (QLineEdit *box : {inside(t).txtName[i], inside(t).txtPoint[i]}) {
             QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
             QCOMPARE(box->focusPolicy(), Qt::ClickFocus); // selectable, not a tab stop
             QCOMPARE(box->palette().color(QPalette::Active, QPalette::Base), Red);
@@ -191,23 +192,23 @@ void TestFrmHiscore::coloursFontsAndFocus()
             QCOMPARE(box->font().pointSizeF(), 18.0);
             QVERIFY(box->font().bold());
         }
-        QCOMPARE(t.txtName[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(t.txtPoint[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(inside(t).txtName[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(inside(t).txtPoint[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
 
-    QCOMPARE(t.cmdExit->text(), u"E&xit"_qs);
-    QCOMPARE(t.cmdExit->palette().color(QPalette::Button), Red);
-    QCOMPARE(t.cmdExit->font().family(), boxFont.family());
-    QCOMPARE(t.cmdExit->font().pointSizeF(), 18.0);
-    QVERIFY(!t.cmdExit->isDefault() && !t.cmdExit->autoDefault());
-    verifyFlatFace(t.cmdExit, Red);
+    QCOMPARE(inside(t).cmdExit->text(), u"E&xit"_qs);
+    QCOMPARE(inside(t).cmdExit->palette().color(QPalette::Button), Red);
+    QCOMPARE(inside(t).cmdExit->font().family(), boxFont.family());
+    QCOMPARE(inside(t).cmdExit->font().pointSizeF(), 18.0);
+    QVERIFY(!inside(t).cmdExit->isDefault() && !inside(t).cmdExit->autoDefault());
+    verifyFlatFace(inside(t).cmdExit, Red);
 
     // Exit holds the focus when the window first shows, and Tab finds nothing else to go to.
-    QCOMPARE(QApplication::focusWidget(), t.cmdExit);
-    QTest::keyClick(t.cmdExit, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), t.cmdExit);
-    QTest::keyClick(t.cmdExit, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), t.cmdExit);
+    QCOMPARE(QApplication::focusWidget(), inside(t).cmdExit);
+    QTest::keyClick(inside(t).cmdExit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), inside(t).cmdExit);
+    QTest::keyClick(inside(t).cmdExit, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), inside(t).cmdExit);
 }
 
 void TestFrmHiscore::pendingScoreIsInserted_data()
@@ -244,8 +245,8 @@ void TestFrmHiscore::pendingScoreIsInserted()
     compareBoxes(names, points);
     for (int p = 1; p <= HiscorePlaces; ++p) {
         const QColor expected = p == rank ? Yellow : Grey;
-        QCOMPARE(textColour(t.txtName[p - 1]), expected);
-        QCOMPARE(textColour(t.txtPoint[p - 1]), expected);
+        QCOMPARE(textColour(inside(t).txtName[p - 1]), expected);
+        QCOMPARE(textColour(inside(t).txtPoint[p - 1]), expected);
     }
     QCOMPARE(state().NewScorePending, False);
     QCOMPARE(state().HiscoreNames, StartNames);
@@ -260,13 +261,13 @@ void TestFrmHiscore::pendingScoreIsInserted()
     QVERIFY(QTest::qWaitForWindowActive(&t));
     compareBoxes(names, points);
     for (int p = 1; p <= HiscorePlaces; ++p)
-        QCOMPARE(textColour(t.txtName[p - 1]), p == rank ? Yellow : Grey);
+        QCOMPARE(textColour(inside(t).txtName[p - 1]), p == rank ? Yellow : Grey);
 
-    QTest::mouseClick(t.cmdExit, Qt::LeftButton);
+    QTest::mouseClick(inside(t).cmdExit, Qt::LeftButton);
     QVERIFY(!t.isVisible());
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(textColour(t.txtName[i]), Grey);
-        QCOMPARE(textColour(t.txtPoint[i]), Grey);
+        QCOMPARE(textColour(inside(t).txtName[i]), Grey);
+        QCOMPARE(textColour(inside(t).txtPoint[i]), Grey);
     }
     QCOMPARE(state().HiscoreNames, names);
     QCOMPARE(state().HiscorePoints, points);
@@ -280,8 +281,8 @@ void TestFrmHiscore::pendingScoreIsInserted()
     openFromMenu();
     compareBoxes(names, points);
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(textColour(t.txtName[i]), Grey);
-        QCOMPARE(textColour(t.txtPoint[i]), Grey);
+        QCOMPARE(textColour(inside(t).txtName[i]), Grey);
+        QCOMPARE(textColour(inside(t).txtPoint[i]), Grey);
     }
 }
 
@@ -295,7 +296,7 @@ void TestFrmHiscore::openedFromTheMenuExitRewritesTheSameTable()
     compareBoxes(StartNames, StartPoints);
     QVERIFY(game().isEnabled());
 
-    table().cmdExit->click();
+    inside(table()).cmdExit->click();
     compareRecords(StartNames, StartPoints);
     QCOMPARE(state().HiscoreNames, StartNames);
     QCOMPARE(state().HiscorePoints, StartPoints);
@@ -327,11 +328,11 @@ void TestFrmHiscore::everyWayOutSavesAndGivesBackTheGame()
     game().showMinimized();
     frmHiscore &t = table();
     if (how == u"button")
-        QTest::mouseClick(t.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(inside(t).cmdExit, Qt::LeftButton);
     else if (how == u"alt")
         QTest::keyClick(&t, Qt::Key_X, Qt::AltModifier); // an access key clicks at once
     else if (how == u"space")
-        QTest::keyClick(t.cmdExit, Qt::Key_Space);
+        QTest::keyClick(inside(t).cmdExit, Qt::Key_Space);
     else
         t.close();
     QTRY_VERIFY(!t.isVisible());
@@ -357,7 +358,7 @@ void TestFrmHiscore::failedSaveStillGivesBackTheGame()
     QVERIFY(QDir(m_test->dir()).mkdir(u"Hiscore.dat"_qs));
 
     openWithPendingScore(1, 99, u"Max"_qs);
-    table().cmdExit->click();
+    inside(table()).cmdExit->click();
     QCOMPARE(m_test->messages.texts().size(), 1);
     QVERIFY2(m_test->messages.texts().first().contains(u"Hiscore.dat"_qs),
              qPrintable(m_test->messages.texts().first()));
@@ -370,8 +371,8 @@ void TestFrmHiscore::failedSaveStillGivesBackTheGame()
 
     QVERIFY(QDir(m_test->dir()).rmdir(u"Hiscore.dat"_qs));
     openFromMenu();
-    QCOMPARE(table().txtName[0]->text(), u"Max"_qs);
-    table().cmdExit->click();
+    QCOMPARE(inside(table()).txtName[0]->text(), u"Max"_qs);
+    inside(table()).cmdExit->click();
     QCOMPARE(m_test->messages.texts().size(), 1);
     const QByteArray file = readFile(path);
     QCOMPARE(file.size(), 22 * 128);
@@ -398,7 +399,7 @@ void TestFrmHiscore::anEntryOutlivesAnotherCopysSave()
     QVERIFY(other.SaveHiscoreTable(copy));
     QCOMPARE(otherMessages.texts(), QStringList());
 
-    table().cmdExit->click();
+    inside(table()).cmdExit->click();
     const Column names = column(
         {"Kim", "Zoe", "Name1", "Name2", "Name3", "Name4", "Name5", "Name6", "Name7", "Name8"});
     const Column points = column({"47", "45", "0", "0", "0", "0", "0", "0", "0", "0"});

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "access.h"
 #include "game/frmverorez.h"
 #include "layout.h"
 #include "platform/controls.h"
@@ -85,16 +86,16 @@ void TestFrmPoints::playGame(int hits)
     m_test->playGame(hits);
     QVERIFY(!game().isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
-    QCOMPARE(dialog().txtPoint->text(), QStringLiteral("got %1 points").arg(hits));
+    QCOMPARE(inside(dialog()).txtPoint->text(), QStringLiteral("got %1 points").arg(hits));
 }
 
 void TestFrmPoints::typeName(const QString &name)
 {
-    dialog().txtName->setFocus();
-    dialog().txtName->selectAll();
-    QTest::keyClick(dialog().txtName, Qt::Key_Delete);
-    QTest::keyClicks(dialog().txtName, name);
-    QCOMPARE(dialog().txtName->text(), name);
+    inside(dialog()).txtName->setFocus();
+    inside(dialog()).txtName->selectAll();
+    QTest::keyClick(inside(dialog()).txtName, Qt::Key_Delete);
+    QTest::keyClicks(inside(dialog()).txtName, name);
+    QCOMPARE(inside(dialog()).txtName->text(), name);
 }
 
 void TestFrmPoints::layoutInTwips_data()
@@ -118,16 +119,16 @@ void TestFrmPoints::controlsAndFocus()
 {
     frmPoints &d = dialog();
     QCOMPARE(d.windowTitle(), u" Verorez 1.1 ( Points )"_qs);
-    QCOMPARE(d.txtName->text(), u"Your Name"_qs);
-    QCOMPARE(d.txtPoint->text(), u"Got 0 Points"_qs); // until the first activation
-    QVERIFY(!d.txtName->isReadOnly());
-    QVERIFY(d.txtPoint->isReadOnly());
-    QCOMPARE(d.txtName->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QCOMPARE(d.txtPoint->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    QCOMPARE(d.txtPoint->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(inside(d).txtName->text(), u"Your Name"_qs);
+    QCOMPARE(inside(d).txtPoint->text(), u"Got 0 Points"_qs); // until the first activation
+    QVERIFY(!inside(d).txtName->isReadOnly());
+    QVERIFY(inside(d).txtPoint->isReadOnly());
+    QCOMPARE(inside(d).txtName->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(inside(d).txtPoint->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(inside(d).txtPoint->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(d.client()->palette().color(QPalette::Window), syscolor::color(syscolor::ButtonText));
     const QFont adlib = designfont::font(u"AdLib BT"_qs, 20.25);
-    for (QLineEdit *t : {d.txtName, d.txtPoint}) {
+    for (QLineEdit *t : {inside(d).txtName, inside(d).txtPoint}) {
         QCOMPARE(t->palette().color(QPalette::Inactive, QPalette::Base),
                  syscolor::color(syscolor::WindowText));
         QCOMPARE(t->palette().color(QPalette::Active, QPalette::Text), Green);
@@ -135,29 +136,29 @@ void TestFrmPoints::controlsAndFocus()
         QCOMPARE(t->font().family(), adlib.family());
         QCOMPARE(t->font().pointSizeF(), 20.25);
     }
-    QCOMPARE(d.cmdOK->text(), u"OK"_qs);
-    QVERIFY(d.cmdOK->isDefault());
-    QCOMPARE(d.cmdOK->palette().color(QPalette::Button), Green);
-    QCOMPARE(d.cmdOK->font().family(), adlib.family());
-    QCOMPARE(d.cmdOK->font().pointSizeF(), 36.0);
-    QVERIFY(d.cmdOK->font().bold());
-    verifyFlatFace(d.cmdOK, Green);
-    const QList<QPair<LineControl *, QLine>> lines = {{d.Line1, QLine(8, 8, 464, 8)},
-                                                      {d.Line2, QLine(8, 184, 464, 184)},
-                                                      {d.Line3, QLine(8, 8, 8, 184)},
-                                                      {d.Line4, QLine(464, 8, 464, 184)}};
+    QCOMPARE(inside(d).cmdOK->text(), u"OK"_qs);
+    QVERIFY(inside(d).cmdOK->isDefault());
+    QCOMPARE(inside(d).cmdOK->palette().color(QPalette::Button), Green);
+    QCOMPARE(inside(d).cmdOK->font().family(), adlib.family());
+    QCOMPARE(inside(d).cmdOK->font().pointSizeF(), 36.0);
+    QVERIFY(inside(d).cmdOK->font().bold());
+    verifyFlatFace(inside(d).cmdOK, Green);
+    const QList<QPair<LineControl *, QLine>> lines = {{inside(d).Line1, QLine(8, 8, 464, 8)},
+                                                      {inside(d).Line2, QLine(8, 184, 464, 184)},
+                                                      {inside(d).Line3, QLine(8, 8, 8, 184)},
+                                                      {inside(d).Line4, QLine(464, 8, 464, 184)}};
     for (const auto &[line, pixels] : lines) {
         QCOMPARE(line->lineInPixels(), pixels);
         QCOMPARE(line->colour(), Green);
     }
 
     playGame(0);
-    QCOMPARE(QApplication::focusWidget(), d.txtName);
+    QCOMPARE(QApplication::focusWidget(), inside(d).txtName);
     // The points box is no tab stop: Tab goes from the name straight to OK.
-    QTest::keyClick(d.txtName, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d.cmdOK);
-    QTest::keyClick(d.cmdOK, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d.txtName);
+    QTest::keyClick(inside(d).txtName, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), inside(d).cmdOK);
+    QTest::keyClick(inside(d).cmdOK, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), inside(d).txtName);
 }
 
 // The program puts the dialog's client area at a fixed place on the screen, restored.
@@ -222,7 +223,7 @@ void TestFrmPoints::keysInTheNameBox()
     QFETCH(QString, selected);
     QGuiApplication::clipboard()->setText(u"Ada"_qs);
     playGame(3);
-    QLineEdit *box = dialog().txtName;
+    QLineEdit *box = inside(dialog()).txtName;
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->selectedText(), u"Your Name"_qs);
     if (cursorAtEnd)
@@ -256,7 +257,7 @@ void TestFrmPoints::nameCheck()
     playGame(3);
     typeName(name);
     const qint16 rankBefore = state().HiscoreRank;
-    QTest::mouseClick(dialog().cmdOK, Qt::LeftButton);
+    QTest::mouseClick(inside(dialog()).cmdOK, Qt::LeftButton);
     if (accepted) {
         QVERIFY(m_test->messages.texts().isEmpty());
         QCOMPARE(state().PlayerName, name);
@@ -269,7 +270,7 @@ void TestFrmPoints::nameCheck()
         QVERIFY(dialog().isVisible());
         QVERIFY(!game().isEnabled());
         QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
-        QCOMPARE(dialog().txtName->text(), name);
+        QCOMPARE(inside(dialog()).txtName->text(), name);
     }
 }
 
@@ -300,7 +301,7 @@ void TestFrmPoints::enterPressesOk()
     QVERIFY(w);
     if (w != &d)
         w->setFocus();
-    QSignalSpy pressed(d.cmdOK, &QPushButton::clicked);
+    QSignalSpy pressed(inside(d).cmdOK, &QPushButton::clicked);
     const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(w, Qt::Key(key), modifiers);
     QCOMPARE(pressed.size(), clicks);
@@ -311,7 +312,7 @@ void TestFrmPoints::enterPressesOk()
     // Enter on the prompt is refused like a click on OK.
     if (clicks == 0) {
         typeName(u"Your Name"_qs);
-        QTest::keyClick(d.txtName, Qt::Key_Return);
+        QTest::keyClick(inside(d).txtName, Qt::Key_Return);
         QCOMPARE(m_test->messages.texts(), QStringList{u"Don't you want to change your name"_qs});
         QVERIFY(d.isVisible());
     }
@@ -342,7 +343,7 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold()
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     playGame(1);
-    QLineEdit *name = dialog().txtName;
+    QLineEdit *name = inside(dialog()).txtName;
     name->selectAll();
     name->insert(typed); // as a paste or an input method does
     QCOMPARE(name->text(), kept);
@@ -350,7 +351,7 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold()
     name->setCursorPosition(1);
     QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, u"\u0436"_qs, Qt::NoModifier);
     QCOMPARE(name->text(), kept);
-    dialog().cmdOK->click();
+    inside(dialog()).cmdOK->click();
     QCOMPARE(state().PlayerName, kept);
 }
 
@@ -358,11 +359,11 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold()
 void TestFrmPoints::nameIsCutAt126Characters()
 {
     playGame(1);
-    QCOMPARE(dialog().txtName->maxLength(), 126);
-    dialog().txtName->selectAll();
-    QTest::keyClicks(dialog().txtName, QString(130, u'w'));
-    QCOMPARE(dialog().txtName->text(), QString(126, u'w'));
-    dialog().cmdOK->click();
+    QCOMPARE(inside(dialog()).txtName->maxLength(), 126);
+    inside(dialog()).txtName->selectAll();
+    QTest::keyClicks(inside(dialog()).txtName, QString(130, u'w'));
+    QCOMPARE(inside(dialog()).txtName->text(), QString(126, u'w'));
+    inside(dialog()).cmdOK->click();
     QCOMPARE(state().PlayerName, QString(126, u'w'));
 }
 
@@ -388,7 +389,7 @@ void TestFrmPoints::rankDecidesWhereTheGameGoes()
     playGame(hits);
     QCOMPARE(state().NewScorePending, True);
     typeName(u"Eve"_qs);
-    dialog().cmdOK->click();
+    inside(dialog()).cmdOK->click();
     QVERIFY(!dialog().isVisible());
     QCOMPARE(state().HiscoreRank, rank);
     QCOMPARE(state().PlayerName, u"Eve"_qs);
@@ -400,13 +401,13 @@ void TestFrmPoints::rankDecidesWhereTheGameGoes()
         QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
         // Still pending until the table's next showing, which inserts nothing.
         QCOMPARE(state().NewScorePending, True);
-        game().mnuOptionsHigh->trigger();
+        inside(game()).mnuOptionsHigh->trigger();
         frmHiscore &table = m_test->program.hiscoreWindow();
         QVERIFY(QTest::qWaitForWindowActive(&table));
         QCOMPARE(state().NewScorePending, False);
         for (int i = 0; i < HiscorePlaces; ++i) {
-            QCOMPARE(table.txtName[i]->text(), Names[i]);
-            QCOMPARE(table.txtPoint[i]->text(), Points[i]);
+            QCOMPARE(inside(table).txtName[i]->text(), Names[i]);
+            QCOMPARE(inside(table).txtPoint[i]->text(), Points[i]);
         }
         return;
     }
@@ -415,11 +416,11 @@ void TestFrmPoints::rankDecidesWhereTheGameGoes()
     QVERIFY(table.isVisible());
     QVERIFY(!game().isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(table.txtName[rank - 1]->text(), u"Eve"_qs);
-    QCOMPARE(table.txtPoint[rank - 1]->text(), QString::number(hits));
-    QCOMPARE(table.txtName[rank - 1]->palette().color(QPalette::Text), Yellow);
+    QCOMPARE(inside(table).txtName[rank - 1]->text(), u"Eve"_qs);
+    QCOMPARE(inside(table).txtPoint[rank - 1]->text(), QString::number(hits));
+    QCOMPARE(inside(table).txtName[rank - 1]->palette().color(QPalette::Text), Yellow);
     QVERIFY(!game().isEnabled());
-    table.cmdExit_Click();
+    inside(table).cmdExit_Click();
     QVERIFY(game().isEnabled());
     QCOMPARE(state().HiscoreNames[rank - 1], u"Eve"_qs);
 }
@@ -429,22 +430,22 @@ void TestFrmPoints::nameIsRememberedForTheNextGame()
 {
     playGame(3);
     typeName(u"Ann"_qs);
-    QTest::keyClick(dialog().txtName, Qt::Key_Return);
+    QTest::keyClick(inside(dialog()).txtName, Qt::Key_Return);
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    table.cmdExit_Click();
+    inside(table).cmdExit_Click();
     QVERIFY(QTest::qWaitForWindowActive(&game()));
 
     playGame(2);
-    QCOMPARE(dialog().txtName->text(), u"Ann"_qs);
-    QCOMPARE(dialog().txtPoint->text(), u"got 2 points"_qs);
-    QCOMPARE(QApplication::focusWidget(), dialog().txtName);
+    QCOMPARE(inside(dialog()).txtName->text(), u"Ann"_qs);
+    QCOMPARE(inside(dialog()).txtPoint->text(), u"got 2 points"_qs);
+    QCOMPARE(QApplication::focusWidget(), inside(dialog()).txtName);
     // Offered whole: a player who types a new name replaces it.
-    QCOMPARE(dialog().txtName->selectedText(), u"Ann"_qs);
-    QTest::keyClick(dialog().txtName, Qt::Key_Return);
+    QCOMPARE(inside(dialog()).txtName->selectedText(), u"Ann"_qs);
+    QTest::keyClick(inside(dialog()).txtName, Qt::Key_Return);
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(table.txtName[1]->text(), u"Ann"_qs);
-    QCOMPARE(table.txtPoint[1]->text(), u"2"_qs);
+    QCOMPARE(inside(table).txtName[1]->text(), u"Ann"_qs);
+    QCOMPARE(inside(table).txtPoint[1]->text(), u"2"_qs);
 }
 
 // Closing the dialog through its frame skips the entry and gives the game window back.
@@ -466,12 +467,12 @@ void TestFrmPoints::frameCloseSkipsTheEntry()
     QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
     QVERIFY(m_test->messages.texts().isEmpty());
 
-    game().mnuOptionsHigh->trigger();
+    inside(game()).mnuOptionsHigh->trigger();
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     QCOMPARE(state().NewScorePending, False);
-    QCOMPARE(table.txtName[0]->text(), u"A"_qs);
-    QCOMPARE(table.txtPoint[0]->text(), u"50"_qs);
+    QCOMPARE(inside(table).txtName[0]->text(), u"A"_qs);
+    QCOMPARE(inside(table).txtPoint[0]->text(), u"50"_qs);
     QCOMPARE(state().HiscoreNames, Names);
 }
 
@@ -484,43 +485,43 @@ void TestFrmPoints::tableLeftOpenInsertsNothingBeforeOk()
     state().HiscorePoints = Points;
     state().HiscoreRank = 1; // left from an earlier game
     state().PlayerName = u"Earlier"_qs;
-    game().mnuOptionsHigh->trigger();
+    inside(game()).mnuOptionsHigh->trigger();
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     m_test->playGame(32);
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
-    QCOMPARE(dialog().txtPoint->text(), u"got 32 points"_qs);
+    QCOMPARE(inside(dialog()).txtPoint->text(), u"got 32 points"_qs);
 
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(table.txtName[i]->text(), Names[i]);
-        QCOMPARE(table.txtPoint[i]->text(), Points[i]);
+        QCOMPARE(inside(table).txtName[i]->text(), Names[i]);
+        QCOMPARE(inside(table).txtPoint[i]->text(), Points[i]);
     }
 
     dialog().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
     typeName(u"Now"_qs);
-    dialog().cmdOK->click();
+    inside(dialog()).cmdOK->click();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     QCOMPARE(state().HiscoreRank, 5);
-    QCOMPARE(table.txtName[4]->text(), u"Now"_qs);
-    QCOMPARE(table.txtPoint[4]->text(), u"32"_qs);
-    QCOMPARE(table.txtName[5]->text(), u"E"_qs);
-    QCOMPARE(table.txtName[0]->text(), u"A"_qs);
+    QCOMPARE(inside(table).txtName[4]->text(), u"Now"_qs);
+    QCOMPARE(inside(table).txtPoint[4]->text(), u"32"_qs);
+    QCOMPARE(inside(table).txtName[5]->text(), u"E"_qs);
+    QCOMPARE(inside(table).txtName[0]->text(), u"A"_qs);
 }
 
 // Leaving a table that was open since before the end of the game, while the dialog waits for a
 // name, neither gives the game window back nor loses the game's score.
 void TestFrmPoints::tableLeftOpenExitKeepsTheScoreEntry()
 {
-    game().mnuOptionsHigh->trigger();
+    inside(game()).mnuOptionsHigh->trigger();
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     playGame(3);
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    table.cmdExit_Click();
+    inside(table).cmdExit_Click();
     QVERIFY(table.isHidden());
     QVERIFY(!game().isEnabled());
     QCOMPARE(state().Score, 3);
@@ -528,13 +529,13 @@ void TestFrmPoints::tableLeftOpenExitKeepsTheScoreEntry()
 
     dialog().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
-    QCOMPARE(dialog().txtPoint->text(), u"got 3 points"_qs);
+    QCOMPARE(inside(dialog()).txtPoint->text(), u"got 3 points"_qs);
     typeName(u"Kept"_qs);
-    dialog().cmdOK->click();
+    inside(dialog()).cmdOK->click();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(table.txtName[0]->text(), u"Kept"_qs);
-    QCOMPARE(table.txtPoint[0]->text(), u"3"_qs);
-    table.cmdExit_Click();
+    QCOMPARE(inside(table).txtName[0]->text(), u"Kept"_qs);
+    QCOMPARE(inside(table).txtPoint[0]->text(), u"3"_qs);
+    inside(table).cmdExit_Click();
     QVERIFY(game().isEnabled());
     QCOMPARE(state().Score, 0);
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <map>
 
+#include "access.h"
 #include "game/frmverorez.h"
 #include "platform/controls.h"
 #include "scores/frmhiscore.h"
@@ -59,22 +60,23 @@ void TestFrmStart::layout()
     QVERIFY(!s.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!s.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(s.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(s.imgLogo1->geometry(), QRect(280, 160, 100, 150));
-    QCOMPARE(s.imgLogo2->geometry(), QRect(376, 168, 150, 150));
-    QCOMPARE(s.imgLogoText->geometry(), QRect(240, 280, 300, 50));
-    QCOMPARE(s.imgLogo1->picture().size(), QSize(100, 150));
-    QCOMPARE(s.imgLogo2->picture().size(), QSize(150, 150));
-    QCOMPARE(s.imgLogoText->picture().size(), QSize(300, 50));
+    QCOMPARE(inside(s).imgLogo1->geometry(), QRect(280, 160, 100, 150));
+    QCOMPARE(inside(s).imgLogo2->geometry(), QRect(376, 168, 150, 150));
+    QCOMPARE(inside(s).imgLogoText->geometry(), QRect(240, 280, 300, 50));
+    QCOMPARE(inside(s).imgLogo1->picture().size(), QSize(100, 150));
+    QCOMPARE(inside(s).imgLogo2->picture().size(), QSize(150, 150));
+    QCOMPARE(inside(s).imgLogoText->picture().size(), QSize(300, 50));
     // Created back to front: each later sibling lies in front.
     const QObjectList order = s.client()->children();
-    QVERIFY(order.indexOf(s.imgLogo1) < order.indexOf(s.imgLogo2));
-    QVERIFY(order.indexOf(s.imgLogo2) < order.indexOf(s.imgLogoText));
-    for (QWidget *p : {s.imgLogo1, s.imgLogo2, s.imgLogoText})
+    QVERIFY(order.indexOf(inside(s).imgLogo1) < order.indexOf(inside(s).imgLogo2));
+    QVERIFY(order.indexOf(inside(s).imgLogo2) < order.indexOf(inside(s).imgLogoText));
+    for (QWidget *p : {inside(s).imgLogo1, inside(s).imgLogo2, inside(s).imgLogoText})
         QVERIFY(p->isHidden());
-    QVERIFY(s.tmrTimer.isActive() && s.tmrTimer2.isActive() && s.tmrhide.isActive());
-    QCOMPARE(s.tmrTimer.interval(), 1000);
-    QCOMPARE(s.tmrTimer2.interval(), 3500);
-    QCOMPARE(s.tmrhide.interval(), 8000);
+    QVERIFY(inside(s).tmrTimer.isActive() && inside(s).tmrTimer2.isActive() &&
+            inside(s).tmrhide.isActive());
+    QCOMPARE(inside(s).tmrTimer.interval(), 1000);
+    QCOMPARE(inside(s).tmrTimer2.interval(), 3500);
+    QCOMPARE(inside(s).tmrhide.interval(), 8000);
     QVERIFY(!TestProgram::hasWindow(u"frmVerorez"));
     // The program's icon, 32 x 32, on the splash and on every later window.
     QTRY_VERIFY(!s.windowIcon().isNull());
@@ -103,10 +105,11 @@ void TestFrmStart::tickRules()
     QFETCH(QString, cue);
     m_test->program.start();
     frmStart &s = splash();
-    const QList<QWidget *> pictures = {s.imgLogo1, s.imgLogo2, s.imgLogoText};
+    const QList<QWidget *> pictures = {inside(s).imgLogo1, inside(s).imgLogo2,
+                                       inside(s).imgLogoText};
     for (int i = 0; i < 3; ++i)
         pictures[i]->setVisible(shown[i] != u'-');
-    s.tmrTimer_Timer();
+    inside(s).tmrTimer_Timer();
     QString now;
     for (int i = 0; i < 3; ++i) {
         now += pictures[i]->isVisible() ? after[i] : u'-';
@@ -146,18 +149,18 @@ void TestFrmStart::timeline()
     std::multimap<int, std::function<void()>> due;
     for (int t = 1000; t <= 20000; t += 1000)
         due.emplace(t, [&s] {
-            if (s.tmrTimer.isActive())
-                s.tmrTimer_Timer();
+            if (inside(s).tmrTimer.isActive())
+                inside(s).tmrTimer_Timer();
         });
     for (int t = 3500; t <= 20000; t += 3500)
         due.emplace(t, [&s] {
-            if (s.tmrTimer2.isActive())
-                s.tmrTimer2_Timer();
+            if (inside(s).tmrTimer2.isActive())
+                inside(s).tmrTimer2_Timer();
         });
     for (int t = 8000; t <= 20000; t += 8000)
         due.emplace(t, [&s] {
-            if (s.tmrhide.isActive())
-                s.tmrhide_Timer();
+            if (inside(s).tmrhide.isActive())
+                inside(s).tmrhide_Timer();
         });
     if (clickAtMs >= 0)
         due.emplace(clickAtMs, [&s] {
@@ -182,11 +185,11 @@ void TestFrmStart::timeline()
     }
     QCOMPARE(heard, cues);
     QCOMPARE(handOverAt, clickAtMs >= 0 ? clickAtMs : 8000);
-    QVERIFY(!s.tmrTimer.isActive());
-    QVERIFY(!s.tmrhide.isActive());
-    QVERIFY(s.tmrTimer2.isActive()); // runs on for the whole program, changing nothing
+    QVERIFY(!inside(s).tmrTimer.isActive());
+    QVERIFY(!inside(s).tmrhide.isActive());
+    QVERIFY(inside(s).tmrTimer2.isActive()); // runs on for the whole program, changing nothing
     QVERIFY(s.isHidden());
-    for (QWidget *p : {s.imgLogo1, s.imgLogo2, s.imgLogoText})
+    for (QWidget *p : {inside(s).imgLogo1, inside(s).imgLogo2, inside(s).imgLogoText})
         QVERIFY(p->isHidden());
     QVERIFY(m_test->program.gameWindow().isVisible());
     QCOMPARE(m_test->program.state().NewScorePending, True); // loaded once only
@@ -217,7 +220,7 @@ void TestFrmStart::clicksHandOver()
     frmStart &s = splash();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     for (int i = 0; i < ticks; ++i)
-        s.tmrTimer_Timer();
+        inside(s).tmrTimer_Timer();
     QWidget *picture = s.client()->findChild<QWidget *>(target);
     const QPoint at = picture ? picture->geometry().center() : QPoint(20, 20);
     QWidget *receiver = s.client()->childAt(at) ? s.client()->childAt(at) : s.client();
@@ -246,18 +249,18 @@ void TestFrmStart::secondHandOverLeavesTheActiveWindowAlone()
 {
     m_test->program.start();
     QVERIFY(QTest::qWaitForWindowExposed(&splash()));
-    splash().Form_Click();
+    inside(splash()).Form_Click();
     frmVerorez &game = m_test->program.gameWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game));
-    game.mnuOptionsHigh->trigger();
+    inside(game).mnuOptionsHigh->trigger();
     QWidget *table = &m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(table));
-    splash().tmrhide_Timer();
+    inside(splash()).tmrhide_Timer();
     QTest::qWait(50);
     QCOMPARE(QApplication::activeWindow(), table);
     QVERIFY(game.isVisible());
     QVERIFY(splash().isHidden());
-    QVERIFY(!splash().tmrhide.isActive());
+    QVERIFY(!inside(splash()).tmrhide.isActive());
 }
 
 // Before the hand-over no other window exists: closing the splash ends the program.
@@ -289,7 +292,7 @@ void TestFrmStart::realTimers()
                             .arg(played[2].atMs)));
     QVERIFY(handOverMs >= 8000);
     QVERIFY(m_test->program.gameWindow().isVisible());
-    QVERIFY(!splash().tmrhide.isActive());
+    QVERIFY(!inside(splash()).tmrhide.isActive());
 }
 
 // What the first window need not wait for (the icon, the sound system) starts once the window

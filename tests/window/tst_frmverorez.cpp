@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "access.h"
 #include "game/frmverorez.h"
 #include "layout.h"
 #include "platform/controls.h"
@@ -74,19 +75,20 @@ void TestFrmVerorez::play(std::initializer_list<const char *> actions)
     for (const char *a : actions) {
         const QByteArray action(a);
         if (action == "new")
-            window().cmdNew_Click();
+            inside(window()).cmdNew_Click();
         else if (action == "start")
-            window().cmdStart_Click();
+            inside(window()).cmdStart_Click();
         else if (action == "pause")
-            window().cmdPause_Click();
+            inside(window()).cmdPause_Click();
         else if (action == "tick")
-            window().tmrTimer_Timer();
+            inside(window()).tmrTimer_Timer();
         else if (action == "hit") {
             m_test->random.push({0.5f, 0.5f});
-            window().cmdVerorez_Click();
+            inside(window()).cmdVerorez_Click();
         } else if (action == "end") {
-            while (window().txtTimer->text() != u"0"_qs && window().tmrTimer.isActive())
-                window().tmrTimer_Timer();
+            while (inside(window()).txtTimer->text() != u"0"_qs &&
+                   inside(window()).tmrTimer.isActive())
+                inside(window()).tmrTimer_Timer();
         } else
             QFAIL(a);
     }
@@ -120,39 +122,39 @@ void TestFrmVerorez::captionsMenusAndLines()
     frmVerorez &w = window();
     QCOMPARE(w.windowTitle(), u" Verorez 1.1"_qs);
     QVERIFY(w.isMaximized());
-    QCOMPARE(w.cmdNew->text(), u"&New"_qs);
-    QCOMPARE(w.cmdStart->text(), u"&Start"_qs);
-    QCOMPARE(w.cmdPause->text(), u"&Pause"_qs);
-    QCOMPARE(w.cmdExit->text(), u"E&xit"_qs);
-    QCOMPARE(w.cmdVerorez->text(), u"Verorez!"_qs);
-    QCOMPARE(w.lblCounter->text(), u"Counter:"_qs);
-    QCOMPARE(w.lblTimer->text(), u"Timer:"_qs);
-    QCOMPARE(w.txtCounter->text(), u"0"_qs);
-    QCOMPARE(w.txtTimer->text(), u"60"_qs);
-    QVERIFY(w.txtCounter->isReadOnly() && w.txtTimer->isReadOnly());
-    QCOMPARE(w.txtCounter->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QCOMPARE(w.txtCounter->palette().color(QPalette::Text), QColor(0x00, 0xFF, 0x00));
-    QCOMPARE(w.lblCounter->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
-    QCOMPARE(w.cmdVerorez->font().pointSizeF(), 8.25);
-    QCOMPARE(w.txtCounter->font().pointSizeF(), 27.75);
-    QVERIFY(w.cmdNew->font().bold());
+    QCOMPARE(inside(w).cmdNew->text(), u"&New"_qs);
+    QCOMPARE(inside(w).cmdStart->text(), u"&Start"_qs);
+    QCOMPARE(inside(w).cmdPause->text(), u"&Pause"_qs);
+    QCOMPARE(inside(w).cmdExit->text(), u"E&xit"_qs);
+    QCOMPARE(inside(w).cmdVerorez->text(), u"Verorez!"_qs);
+    QCOMPARE(inside(w).lblCounter->text(), u"Counter:"_qs);
+    QCOMPARE(inside(w).lblTimer->text(), u"Timer:"_qs);
+    QCOMPARE(inside(w).txtCounter->text(), u"0"_qs);
+    QCOMPARE(inside(w).txtTimer->text(), u"60"_qs);
+    QVERIFY(inside(w).txtCounter->isReadOnly() && inside(w).txtTimer->isReadOnly());
+    QCOMPARE(inside(w).txtCounter->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(inside(w).txtCounter->palette().color(QPalette::Text), QColor(0x00, 0xFF, 0x00));
+    QCOMPARE(inside(w).lblCounter->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(inside(w).cmdVerorez->font().pointSizeF(), 8.25);
+    QCOMPARE(inside(w).txtCounter->font().pointSizeF(), 27.75);
+    QVERIFY(inside(w).cmdNew->font().bold());
 
     const QList<QPair<QAction *, QKeySequence>> entries = {
-        {w.mnuFileExit, QKeySequence(u"Ctrl+Q"_qs)},
-        {w.mnuOptionsHigh, QKeySequence(u"Ctrl+H"_qs)},
-        {w.mnuQContents, QKeySequence(u"Ctrl+C"_qs)},
-        {w.mnuQHelp, QKeySequence(u"F1"_qs)}};
+        {inside(w).mnuFileExit, QKeySequence(u"Ctrl+Q"_qs)},
+        {inside(w).mnuOptionsHigh, QKeySequence(u"Ctrl+H"_qs)},
+        {inside(w).mnuQContents, QKeySequence(u"Ctrl+C"_qs)},
+        {inside(w).mnuQHelp, QKeySequence(u"F1"_qs)}};
     for (const auto &[action, shortcut] : entries)
         QCOMPARE(action->shortcut(), shortcut);
-    QCOMPARE(w.mnuFile->title(), u"&File"_qs);
-    QCOMPARE(w.mnuOptionsHigh->text(), u"High &score"_qs);
-    QCOMPARE(w.mnuQ->title(), u"?"_qs);
+    QCOMPARE(inside(w).mnuFile->title(), u"&File"_qs);
+    QCOMPARE(inside(w).mnuOptionsHigh->text(), u"High &score"_qs);
+    QCOMPARE(inside(w).mnuQ->title(), u"?"_qs);
 
-    QCOMPARE(w.Line1->lineInPixels(), QLine(624, -24, 624, 552));
-    QCOMPARE(w.Line3->lineInPixels(), QLine(0, 552, 790, 552));
+    QCOMPARE(inside(w).Line1->lineInPixels(), QLine(624, -24, 624, 552));
+    QCOMPARE(inside(w).Line3->lineInPixels(), QLine(0, 552, 790, 552));
     // No button is the default: Esc and Enter press nothing.
-    for (QPushButton *b :
-         {w.cmdNew, w.cmdStart, w.cmdPause, w.cmdExit, static_cast<QPushButton *>(w.cmdVerorez)})
+    for (QPushButton *b : {inside(w).cmdNew, inside(w).cmdStart, inside(w).cmdPause,
+                           inside(w).cmdExit, static_cast<QPushButton *>(inside(w).cmdVerorez)})
         QVERIFY(!b->isDefault() && !b->autoDefault());
 }
 
@@ -169,7 +171,7 @@ void TestFrmVerorez::loadSetsUpStateAndTable()
     QCOMPARE(s.HiscoreNames[9], u"Name10"_qs);
     QCOMPARE(s.HiscorePoints[4], u"0"_qs);
     QCOMPARE(QFileInfo(m_test->hiscorePath()).size(), 256);
-    QVERIFY(window().cmdExit->hasFocus());
+    QVERIFY(inside(window()).cmdExit->hasFocus());
 }
 
 void TestFrmVerorez::transitions_data()
@@ -215,10 +217,10 @@ void TestFrmVerorez::transitions()
         play({name.constData()});
     }
     frmVerorez &w = window();
-    QCOMPARE(w.txtTimer->text(), countdown);
-    QCOMPARE(w.txtCounter->text(), counter);
-    QCOMPARE(w.tmrTimer.isActive(), running);
-    QCOMPARE(w.tmrVerorez.isActive(), running); // always switched as a pair
+    QCOMPARE(inside(w).txtTimer->text(), countdown);
+    QCOMPARE(inside(w).txtCounter->text(), counter);
+    QCOMPARE(inside(w).tmrTimer.isActive(), running);
+    QCOMPARE(inside(w).tmrVerorez.isActive(), running); // always switched as a pair
     QCOMPARE(int(m_test->program.state().Score), score);
 }
 
@@ -258,7 +260,7 @@ void TestFrmVerorez::timerPhases()
             after = clock.elapsed();
         }
     }
-    for (QTimer *t : {&w.tmrTimer, &w.tmrVerorez}) {
+    for (QTimer *t : {&inside(w).tmrTimer, &inside(w).tmrVerorez}) {
         QVERIFY(t->isActive());
         // The timer is due between first + left and then + left, and must be due one interval
         // after the action, give or take the millisecond the timer rounds to: a phase kept or
@@ -285,18 +287,18 @@ void TestFrmVerorez::countdownEndsTheGame()
     frmVerorez &w = window();
     play({"new", "hit", "hit", "hit"});
     for (int i = 1; i < 60; ++i)
-        w.tmrTimer_Timer();
-    QCOMPARE(w.txtTimer->text(), u"1"_qs);
+        inside(w).tmrTimer_Timer();
+    QCOMPARE(inside(w).txtTimer->text(), u"1"_qs);
     QVERIFY(w.isEnabled());
     QVERIFY(!TestProgram::hasWindow(u"frmPoints"));
-    w.tmrTimer_Timer();
-    QCOMPARE(w.txtTimer->text(), u"0"_qs);
-    QVERIFY(!w.tmrTimer.isActive() && !w.tmrVerorez.isActive());
+    inside(w).tmrTimer_Timer();
+    QCOMPARE(inside(w).txtTimer->text(), u"0"_qs);
+    QVERIFY(!inside(w).tmrTimer.isActive() && !inside(w).tmrVerorez.isActive());
     QVERIFY(!w.isEnabled());
     QVERIFY(m_test->program.pointsWindow().isVisible());
     QCOMPARE(m_test->program.state().Score, 3);
     QVERIFY(QTest::qWaitForWindowActive(&m_test->program.pointsWindow()));
-    QCOMPARE(m_test->program.pointsWindow().txtPoint->text(), u"got 3 points"_qs);
+    QCOMPARE(inside(m_test->program.pointsWindow()).txtPoint->text(), u"got 3 points"_qs);
 }
 
 void TestFrmVerorez::clicksOutsideARunningGameScoreNothing_data()
@@ -316,12 +318,12 @@ void TestFrmVerorez::clicksOutsideARunningGameScoreNothing()
         play({name.constData()});
     }
     frmVerorez &w = window();
-    const QString counter = w.txtCounter->text();
-    const float left = w.cmdVerorez->Left(), top = w.cmdVerorez->Top();
-    w.cmdVerorez_Click();
-    QCOMPARE(w.txtCounter->text(), counter);
-    QCOMPARE(w.cmdVerorez->Left(), left);
-    QCOMPARE(w.cmdVerorez->Top(), top);
+    const QString counter = inside(w).txtCounter->text();
+    const float left = inside(w).cmdVerorez->Left(), top = inside(w).cmdVerorez->Top();
+    inside(w).cmdVerorez_Click();
+    QCOMPARE(inside(w).txtCounter->text(), counter);
+    QCOMPARE(inside(w).cmdVerorez->Left(), left);
+    QCOMPARE(inside(w).cmdVerorez->Top(), top);
     QVERIFY(m_test->sound.files().isEmpty());
     QCOMPARE(m_test->random.drawn(), 0);
 }
@@ -331,24 +333,24 @@ void TestFrmVerorez::hitScoresJumpsAndSounds()
 {
     frmVerorez &w = window();
     play({"new"});
-    w.cmdVerorez->setFocus();
-    QVERIFY(w.cmdVerorez->hasFocus());
+    inside(w).cmdVerorez->setFocus();
+    QVERIFY(inside(w).cmdVerorez->hasFocus());
     m_test->random.push({0.5f, 0.25f});
-    QTest::mouseClick(w.cmdVerorez, Qt::LeftButton);
-    QCOMPARE(w.txtCounter->text(), u"1"_qs);
+    QTest::mouseClick(inside(w).cmdVerorez, Qt::LeftButton);
+    QCOMPARE(inside(w).txtCounter->text(), u"1"_qs);
     QCOMPARE(m_test->program.state().Score, 1);
-    QCOMPARE(w.cmdVerorez->Left(), 4200.0f);
-    QCOMPARE(w.cmdVerorez->Top(), 1950.0f);
-    QCOMPARE(w.cmdVerorez->pos(), QPoint(280, 130));
-    QVERIFY(!w.cmdVerorez->hasFocus());
-    QVERIFY(w.cmdVerorez->isEnabled());
+    QCOMPARE(inside(w).cmdVerorez->Left(), 4200.0f);
+    QCOMPARE(inside(w).cmdVerorez->Top(), 1950.0f);
+    QCOMPARE(inside(w).cmdVerorez->pos(), QPoint(280, 130));
+    QVERIFY(!inside(w).cmdVerorez->hasFocus());
+    QVERIFY(inside(w).cmdVerorez->isEnabled());
     QCOMPARE(m_test->sound.files(), QStringList{u"mcitest.wav"_qs});
 
     m_test->random.push({0.123456f, 0.654321f});
-    w.cmdVerorez_Click();
-    QCOMPARE(w.txtCounter->text(), u"2"_qs);
-    QCOMPARE(w.cmdVerorez->Left(), 0.123456f * 8400.0f);
-    QCOMPARE(w.cmdVerorez->Top(), 0.654321f * 7800.0f);
+    inside(w).cmdVerorez_Click();
+    QCOMPARE(inside(w).txtCounter->text(), u"2"_qs);
+    QCOMPARE(inside(w).cmdVerorez->Left(), 0.123456f * 8400.0f);
+    QCOMPARE(inside(w).cmdVerorez->Top(), 0.654321f * 7800.0f);
     QCOMPARE(m_test->sound.files().size(), 2);
 }
 
@@ -358,25 +360,25 @@ void TestFrmVerorez::wanderUsesTwoDrawsPerTick()
     frmVerorez &w = window();
     play({"new"});
     m_test->random.push({0.7f, 0.2f, 0.1f, 0.9f});
-    w.tmrVerorez_Timer();
-    QCOMPARE(w.cmdVerorez->Left(), 4955.0f);
-    QCOMPARE(w.cmdVerorez->Top(), 2845.0f);
-    w.tmrVerorez_Timer();
-    QCOMPARE(w.cmdVerorez->Left(), 4680.0f);
-    QCOMPARE(w.cmdVerorez->Top(), 3120.0f);
+    inside(w).tmrVerorez_Timer();
+    QCOMPARE(inside(w).cmdVerorez->Left(), 4955.0f);
+    QCOMPARE(inside(w).cmdVerorez->Top(), 2845.0f);
+    inside(w).tmrVerorez_Timer();
+    QCOMPARE(inside(w).cmdVerorez->Left(), 4680.0f);
+    QCOMPARE(inside(w).cmdVerorez->Top(), 3120.0f);
 
-    w.cmdVerorez->setLeft(100);
-    w.cmdVerorez->setTop(100);
+    inside(w).cmdVerorez->setLeft(100);
+    inside(w).cmdVerorez->setTop(100);
     m_test->random.push({0.9f, 0.9f, 0.1f, 0.1f});
-    w.tmrVerorez_Timer(); // an edge tick still uses its pair
-    QCOMPARE(w.cmdVerorez->Left(), 375.0f);
-    QCOMPARE(w.cmdVerorez->Top(), 100.0f);
+    inside(w).tmrVerorez_Timer(); // an edge tick still uses its pair
+    QCOMPARE(inside(w).cmdVerorez->Left(), 375.0f);
+    QCOMPARE(inside(w).cmdVerorez->Top(), 100.0f);
     QCOMPARE(m_test->random.drawn(), 6);
 
-    w.cmdVerorez->setLeft(5000);
-    w.cmdVerorez->setTop(5000);
+    inside(w).cmdVerorez->setLeft(5000);
+    inside(w).cmdVerorez->setTop(5000);
     play({"new"});
-    QCOMPARE(w.cmdVerorez->Left(), 5000.0f);
+    QCOMPARE(inside(w).cmdVerorez->Left(), 5000.0f);
 }
 
 void TestFrmVerorez::keyCheck_data()
@@ -403,19 +405,19 @@ void TestFrmVerorez::keyCheck()
     frmVerorez &w = window();
     if (running)
         play({"new"});
-    w.cmdVerorez->setFocus();
-    const float left = w.cmdVerorez->Left(), top = w.cmdVerorez->Top();
+    inside(w).cmdVerorez->setFocus();
+    const float left = inside(w).cmdVerorez->Left(), top = inside(w).cmdVerorez->Top();
     // Sent as events: QTest's key helpers know no Execute key.
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, 0, keysym, 0);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, 0, keysym, 0);
-    QApplication::sendEvent(w.cmdVerorez, &press);
-    QApplication::sendEvent(w.cmdVerorez, &release);
+    QApplication::sendEvent(inside(w).cmdVerorez, &press);
+    QApplication::sendEvent(inside(w).cmdVerorez, &release);
     QCOMPARE(m_test->messages.texts(),
              message ? QStringList{u"Did you try to cheet."_qs} : QStringList{});
-    QCOMPARE(w.txtCounter->text(), u"0"_qs);
-    QCOMPARE(w.cmdVerorez->Left(), left);
-    QCOMPARE(w.cmdVerorez->Top(), top);
-    QCOMPARE(w.tmrTimer.isActive(), running);
+    QCOMPARE(inside(w).txtCounter->text(), u"0"_qs);
+    QCOMPARE(inside(w).cmdVerorez->Left(), left);
+    QCOMPARE(inside(w).cmdVerorez->Top(), top);
+    QCOMPARE(inside(w).tmrTimer.isActive(), running);
 }
 
 // While the score entry is open the game window takes no click, key, shortcut or frame close.
@@ -424,15 +426,15 @@ void TestFrmVerorez::disabledWindowIgnoresInput()
     frmVerorez &w = window();
     play({"new", "hit", "end"});
     QVERIFY(!w.isEnabled());
-    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    QTest::mouseClick(inside(w).cmdNew, Qt::LeftButton);
     QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
     QTest::qWait(250); // whatever the keys might have queued has run by now
-    QCOMPARE(w.txtTimer->text(), u"0"_qs);
-    QVERIFY(!w.tmrTimer.isActive());
+    QCOMPARE(inside(w).txtTimer->text(), u"0"_qs);
+    QVERIFY(!inside(w).tmrTimer.isActive());
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
-    QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+    QTest::mouseClick(inside(w).cmdExit, Qt::LeftButton);
     QVERIFY(!w.close());
     QTest::qWait(250);
     QCOMPARE(m_test->endCalls, 0);
@@ -446,14 +448,14 @@ void TestFrmVerorez::accessKeysClickAtOnce()
 {
     frmVerorez &w = window();
     QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
-    QVERIFY(w.tmrTimer.isActive());
-    QCOMPARE(QApplication::focusWidget(), w.cmdNew);
-    w.tmrTimer_Timer();
+    QVERIFY(inside(w).tmrTimer.isActive());
+    QCOMPARE(QApplication::focusWidget(), inside(w).cmdNew);
+    inside(w).tmrTimer_Timer();
     QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
-    QVERIFY(!w.tmrTimer.isActive());
+    QVERIFY(!inside(w).tmrTimer.isActive());
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
-    QVERIFY(w.tmrTimer.isActive());
-    QCOMPARE(w.txtTimer->text(), u"59"_qs);
+    QVERIFY(inside(w).tmrTimer.isActive());
+    QCOMPARE(inside(w).txtTimer->text(), u"59"_qs);
 }
 
 // Tab cycles Exit, Start, Pause, New after any number of hits.
@@ -461,32 +463,34 @@ void TestFrmVerorez::tabOrderSurvivesHits()
 {
     frmVerorez &w = window();
     play({"new", "hit", "hit", "hit", "pause"});
-    w.cmdExit->setFocus();
-    const QList<QWidget *> cycle = {w.cmdStart, w.cmdPause, w.cmdNew, w.cmdExit, w.cmdStart};
+    inside(w).cmdExit->setFocus();
+    const QList<QWidget *> cycle = {inside(w).cmdStart, inside(w).cmdPause, inside(w).cmdNew,
+                                    inside(w).cmdExit, inside(w).cmdStart};
     for (QWidget *next : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
     QList<QWidget *> chain;
-    for (QWidget *x = w.cmdExit->nextInFocusChain(); x != w.cmdExit && chain.size() < 50;
-         x = x->nextInFocusChain())
+    for (QWidget *x = inside(w).cmdExit->nextInFocusChain();
+         x != inside(w).cmdExit && chain.size() < 50; x = x->nextInFocusChain())
         if (x->focusPolicy() != Qt::NoFocus && x->parentWidget() == w.client())
             chain << x;
-    QCOMPARE(chain, (QList<QWidget *>{w.txtCounter, w.cmdVerorez, w.txtTimer, w.cmdStart,
-                                      w.cmdPause, w.cmdNew}));
+    QCOMPARE(chain,
+             (QList<QWidget *>{inside(w).txtCounter, inside(w).cmdVerorez, inside(w).txtTimer,
+                               inside(w).cmdStart, inside(w).cmdPause, inside(w).cmdNew}));
 }
 
 // Disabling drops the focus; when the score entry gives the window back, it has it again.
 void TestFrmVerorez::focusComesBackWithTheWindow()
 {
     frmVerorez &w = window();
-    w.cmdStart->setFocus();
+    inside(w).cmdStart->setFocus();
     play({"new", "end"});
     QVERIFY(!w.isEnabled());
     m_test->program.pointsWindow().close(); // skips the entry and gives the window back
     QVERIFY(w.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(QApplication::focusWidget(), w.cmdStart);
+    QCOMPARE(QApplication::focusWidget(), inside(w).cmdStart);
 }
 
 void TestFrmVerorez::exitsEndTheProgram_data()
@@ -510,11 +514,11 @@ void TestFrmVerorez::exitsEndTheProgram()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     if (how == u"button")
-        QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(inside(w).cmdExit, Qt::LeftButton);
     else if (how == u"alt")
         QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
     else if (how == u"menu")
-        w.mnuFileExit->trigger();
+        inside(w).mnuFileExit->trigger();
     else if (how == u"ctrl")
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     else
@@ -530,12 +534,12 @@ void TestFrmVerorez::helpEntriesDoNothing()
 {
     frmVerorez &w = window();
     play({"new", "hit"});
-    w.mnuQContents->trigger();
-    w.mnuQHelp->trigger();
+    inside(w).mnuQContents->trigger();
+    inside(w).mnuQHelp->trigger();
     QTest::keyClick(&w, Qt::Key_F1);
     QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(w.txtCounter->text(), u"1"_qs);
-    QVERIFY(w.tmrTimer.isActive());
+    QCOMPARE(inside(w).txtCounter->text(), u"1"_qs);
+    QVERIFY(inside(w).tmrTimer.isActive());
     QVERIFY(w.isActiveWindow());
     QCOMPARE(m_test->endCalls, 0);
     QVERIFY(m_test->messages.texts().isEmpty());
@@ -550,38 +554,38 @@ void TestFrmVerorez::highScoreDuringAGameLeavesItRunning()
     QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(table.isVisible());
-    QVERIFY(w.tmrTimer.isActive() && w.tmrVerorez.isActive());
+    QVERIFY(inside(w).tmrTimer.isActive() && inside(w).tmrVerorez.isActive());
     QVERIFY(w.isEnabled());
-    table.cmdExit_Click();
+    inside(table).cmdExit_Click();
     QCOMPARE(m_test->program.state().Score, 0);
-    QCOMPARE(w.txtCounter->text(), u"2"_qs);
+    QCOMPARE(inside(w).txtCounter->text(), u"2"_qs);
     play({"end"});
     QVERIFY(QTest::qWaitForWindowActive(&m_test->program.pointsWindow()));
-    QCOMPARE(m_test->program.pointsWindow().txtPoint->text(), u"got 2 points"_qs);
+    QCOMPARE(inside(m_test->program.pointsWindow()).txtPoint->text(), u"got 2 points"_qs);
 }
 
 // The real timers: precise, 1000 ms and 150 ms, both driving their handlers.
 void TestFrmVerorez::realTimersTick()
 {
     frmVerorez &w = window();
-    QCOMPARE(w.tmrTimer.interval(), 1000);
-    QCOMPARE(w.tmrVerorez.interval(), 150);
-    QCOMPARE(w.tmrTimer.timerType(), Qt::PreciseTimer);
-    QCOMPARE(w.tmrVerorez.timerType(), Qt::PreciseTimer);
+    QCOMPARE(inside(w).tmrTimer.interval(), 1000);
+    QCOMPARE(inside(w).tmrVerorez.interval(), 150);
+    QCOMPARE(inside(w).tmrTimer.timerType(), Qt::PreciseTimer);
+    QCOMPARE(inside(w).tmrVerorez.timerType(), Qt::PreciseTimer);
     for (int i = 0; i < 40; ++i)
         m_test->random.push({0.9f, 0.9f});
-    QSignalSpy wanderTicks(&w.tmrVerorez, &QTimer::timeout);
-    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(w.txtTimer->text(), u"59"_qs, 3000);
+    QSignalSpy wanderTicks(&inside(w).tmrVerorez, &QTimer::timeout);
+    QTest::mouseClick(inside(w).cmdNew, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(inside(w).txtTimer->text(), u"59"_qs, 3000);
     // However busy the machine, the wander timer ticked meanwhile, two draws a tick.
     QVERIFY(wanderTicks.count() >= 1);
     QCOMPARE(m_test->random.drawn(), 2 * int(wanderTicks.count()));
-    QVERIFY(w.cmdVerorez->Left() > 4680.0f);
-    QTest::mouseClick(w.cmdPause, Qt::LeftButton);
+    QVERIFY(inside(w).cmdVerorez->Left() > 4680.0f);
+    QTest::mouseClick(inside(w).cmdPause, Qt::LeftButton);
     const int drawn = m_test->random.drawn();
     QTest::qWait(400);
     QCOMPARE(m_test->random.drawn(), drawn);
-    QCOMPARE(w.txtTimer->text(), u"59"_qs);
+    QCOMPARE(inside(w).txtTimer->text(), u"59"_qs);
 }
 
 QTEST_MAIN(TestFrmVerorez)

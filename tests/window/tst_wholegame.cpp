@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "access.h"
 #include "game/frmverorez.h"
 #include "platform/controls.h"
 #include "records.h"
@@ -44,34 +45,34 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     QVERIFY(QTest::qWaitForWindowActive(&game));
 
     // New, seven hits, and the countdown to 0.
-    QTest::mouseClick(game.cmdNew, Qt::LeftButton);
+    QTest::mouseClick(inside(game).cmdNew, Qt::LeftButton);
     for (int i = 0; i < 7; ++i) {
         test.random.push({0.1f * float(i + 1), 0.5f});
-        QTest::mouseClick(game.cmdVerorez, Qt::LeftButton);
+        QTest::mouseClick(inside(game).cmdVerorez, Qt::LeftButton);
     }
-    QCOMPARE(game.txtCounter->text(), u"7"_qs);
+    QCOMPARE(inside(game).txtCounter->text(), u"7"_qs);
     for (int i = 0; i < 59; ++i)
-        game.tmrTimer_Timer();
+        inside(game).tmrTimer_Timer();
     QVERIFY(!TestProgram::hasWindow(u"frmPoints"));
-    game.tmrTimer_Timer();
-    QCOMPARE(game.txtTimer->text(), u"0"_qs);
+    inside(game).tmrTimer_Timer();
+    QCOMPARE(inside(game).txtTimer->text(), u"0"_qs);
     QVERIFY(!game.isEnabled());
 
     // The dialog: the hits, the prompt refused, a real name taken.
     frmPoints &points = test.program.pointsWindow();
     QVERIFY(QTest::qWaitForWindowActive(&points));
-    QCOMPARE(points.txtPoint->text(), u"got 7 points"_qs);
-    QCOMPARE(points.txtName->text(), u"Your Name"_qs);
-    QCOMPARE(QApplication::focusWidget(), points.txtName);
-    QTest::keyClick(points.txtName, Qt::Key_Return);
+    QCOMPARE(inside(points).txtPoint->text(), u"got 7 points"_qs);
+    QCOMPARE(inside(points).txtName->text(), u"Your Name"_qs);
+    QCOMPARE(QApplication::focusWidget(), inside(points).txtName);
+    QTest::keyClick(inside(points).txtName, Qt::Key_Return);
     QCOMPARE(test.messages.texts(), QStringList{u"Don't you want to change your name"_qs});
     QVERIFY(points.isVisible());
-    points.txtName->selectAll();
-    QTest::keyClicks(points.txtName, u"Zo"_qs);
+    inside(points).txtName->selectAll();
+    QTest::keyClicks(inside(points).txtName, u"Zo"_qs);
     // keyClicks types ASCII only.
-    QTest::sendKeyEvent(QTest::Click, points.txtName, Qt::Key_Ediaeresis, u"\u00EB"_qs,
+    QTest::sendKeyEvent(QTest::Click, inside(points).txtName, Qt::Key_Ediaeresis, u"\u00EB"_qs,
                         Qt::NoModifier);
-    QTest::mouseClick(points.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(inside(points).cmdOK, Qt::LeftButton);
     QVERIFY(!points.isVisible());
     QVERIFY(!game.isEnabled());
 
@@ -83,25 +84,25 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     const QStringList scores = {u"20"_qs, u"10"_qs, u"7"_qs, u"5"_qs, u"0"_qs,
                                 u"0"_qs,  u"0"_qs,  u"0"_qs, u"0"_qs, u"0"_qs};
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(table.txtName[i]->text(), names[i]);
-        QCOMPARE(table.txtPoint[i]->text(), scores[i]);
+        QCOMPARE(inside(table).txtName[i]->text(), names[i]);
+        QCOMPARE(inside(table).txtPoint[i]->text(), scores[i]);
         const QColor colour = i == 2 ? QColor(0xFF, 0xFF, 0x00) : QColor(0x40, 0x40, 0x40);
-        QCOMPARE(table.txtName[i]->palette().color(QPalette::Text), colour);
-        QCOMPARE(table.txtPoint[i]->palette().color(QPalette::Text), colour);
+        QCOMPARE(inside(table).txtName[i]->palette().color(QPalette::Text), colour);
+        QCOMPARE(inside(table).txtPoint[i]->palette().color(QPalette::Text), colour);
     }
-    QCOMPARE(QApplication::focusWidget(), table.cmdExit);
+    QCOMPARE(QApplication::focusWidget(), inside(table).cmdExit);
     QFile f(test.hiscorePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(records::textOf(f.readAll(), 5), QByteArray("Cy")); // stamped at load, table untouched
     f.close();
 
     // Exit: saved, the game window back, its counter as it was.
-    QTest::mouseClick(table.cmdExit, Qt::LeftButton);
+    QTest::mouseClick(inside(table).cmdExit, Qt::LeftButton);
     QVERIFY(!table.isVisible());
     QVERIFY(game.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&game));
     QCOMPARE(test.program.state().Score, 0);
-    QCOMPARE(game.txtCounter->text(), u"7"_qs);
+    QCOMPARE(inside(game).txtCounter->text(), u"7"_qs);
 
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -116,12 +117,12 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     }
 
     // The next game: the dialog remembers the name and reports the new hits.
-    QTest::mouseClick(game.cmdNew, Qt::LeftButton);
-    QCOMPARE(game.txtTimer->text(), u"60"_qs);
+    QTest::mouseClick(inside(game).cmdNew, Qt::LeftButton);
+    QCOMPARE(inside(game).txtTimer->text(), u"60"_qs);
     test.playGame(2);
     QVERIFY(QTest::qWaitForWindowActive(&points));
-    QCOMPARE(points.txtName->text(), u"Zo\u00EB"_qs);
-    QCOMPARE(points.txtPoint->text(), u"got 2 points"_qs);
+    QCOMPARE(inside(points).txtName->text(), u"Zo\u00EB"_qs);
+    QCOMPARE(inside(points).txtPoint->text(), u"got 2 points"_qs);
     QVERIFY(!game.isEnabled());
     QCOMPARE(test.random.left(), std::size_t(0));
 }
