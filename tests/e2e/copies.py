@@ -5,7 +5,6 @@ leaves its table with the score it has just played. The second waits its turn an
 score into the table the first wrote: no score is lost, and neither copy says a word."""
 
 import os
-import subprocess
 import sys
 import time
 
@@ -20,13 +19,6 @@ HOLD = 2.0  # seconds the first copy's write is held back
 STORED_NAMES = [f"Old{p}" for p in range(1, 9)] + ["Low9", "Low10"]
 STORED_POINTS = [45 - 5 * p for p in range(1, 9)] + [0, 0]
 
-
-def _traced(pid):
-    try:
-        with open(f"/proc/{pid}/status") as f:
-            return any(line.startswith("TracerPid:") and line.split()[1] != "0" for line in f)
-    except OSError:
-        return False
 
 
 def body(s, verorez):
@@ -61,15 +53,8 @@ def body(s, verorez):
     # The other copy shows the table it loaded and leaves it; its write is held back.
     v.focus(s, other_win, "the other copy's game window")
     _, other_table = open_table(s, other)
-    tracer = subprocess.Popen(
-        ["strace", "-qq", "-o", "/dev/null", "-p", str(other.pid), "-P", path,
-         "-e", "trace=pwrite64", "-e", f"inject=pwrite64:delay_enter={int(HOLD * 1e6)}"],
-        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    try:
-        wait_until(lambda: _traced(other.pid) or tracer.poll() is not None, 5,
-                   "strace to attach to the other copy")
-        if tracer.poll() is not None:
-            check(False, f"strace did not attach: {tracer.stderr.read()!r}")
+    with other.traced(path, "trace=pwrite64",
+                      f"inject=pwrite64:delay_enter={int(HOLD * 1e6)}"):
         s.x.key("alt+x")
         t_other = now()
         time.sleep(0.3)
@@ -83,9 +68,6 @@ def body(s, verorez):
         wait_until(lambda: v.gone(s, player_table), HOLD + 5, "the player's table to close")
         closed = now() - t_other
         wait_until(lambda: v.gone(s, other_table), HOLD + 5, "the other copy's table to close")
-    finally:
-        tracer.terminate()
-        tracer.wait(5)
     s.log(f"the player's Exit came {t_player - t_other:.1f} s into the other copy's held "
           f"save and ended {closed:.1f} s after its start")
     v.expect_file(s, player, hiscore.table_file(want, STORED_POINTS[:8] + [0, 0]),

@@ -8,7 +8,6 @@ kill in the middle of a save (the old table survives whole, nothing stray is lef
 
 import os
 import stat
-import subprocess
 import sys
 import time
 
@@ -142,22 +141,12 @@ def kill_mid_save(s, verorez, when):
     with open(path, "wb") as f:
         f.write(before)
     after = before[:256] + old_file()[256:2816] + before[2816:]
-    tracer = subprocess.Popen(
-        ["strace", "-qq", "-o", "/dev/null", "-p", str(game.pid), "-P", path,
-         "-e", "trace=pwrite64,write", "-e", f"inject=pwrite64,write:signal=KILL:when={when}"],
-        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    try:
-        wait_until(lambda: _traced(game.pid) or tracer.poll() is not None, 5,
-                   "strace to attach to the game")
-        if tracer.poll() is not None:
-            check(False, f"strace did not attach: {tracer.stderr.read()!r}")
+    with game.traced(path, "trace=pwrite64,write",
+                     f"inject=pwrite64,write:signal=KILL:when={when}"):
         s.x.key("alt+x")
         wait_until(lambda: not game.running() or v.gone(s, table_win), 5,
                    "the table's save to end, one way or the other")
         killed = not game.running()
-    finally:
-        tracer.terminate()
-        tracer.wait(5)
     disk = game.file("Hiscore.dat")
     check(disk in (before, after), f"a kill armed at write {when} of the save left a file that "
           f"is neither the table before it nor after it: {hiscore.difference(disk, before)} / "
@@ -216,15 +205,7 @@ def sync_error(s, verorez, again):
     table, table_win = open_table(s, game)
     check(game.file("Hiscore.dat") == hiscore.stamp_file(), "the load changed the file")
     when = "" if again else ":when=1"
-    tracer = subprocess.Popen(
-        ["strace", "-qq", "-o", "/dev/null", "-p", str(game.pid), "-P", path,
-         "-e", "trace=fdatasync", "-e", f"inject=fdatasync:error=EIO{when}"],
-        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    try:
-        wait_until(lambda: _traced(game.pid) or tracer.poll() is not None, 5,
-                   "strace to attach to the game")
-        if tracer.poll() is not None:
-            check(False, f"strace did not attach: {tracer.stderr.read()!r}")
+    with game.traced(path, "trace=fdatasync", f"inject=fdatasync:error=EIO{when}"):
         s.x.key("alt+x")
         if again:
             message(s, game, f'Could not save the high scores to "{path}" for sure: the disk '
@@ -234,9 +215,6 @@ def sync_error(s, verorez, again):
         else:
             message(s, game, f'Could not save the high scores to "{path}": the disk reported '
                     "a read or write error.", "an EIO on the save's sync")
-    finally:
-        tracer.terminate()
-        tracer.wait(5)
     wait_until(lambda: v.gone(s, table_win), 5, "the table window to close")
     if not again:
         v.expect_file(s, game, hiscore.stamp_file(), "the save taken back after its sync failed")
@@ -251,13 +229,6 @@ def sync_error(s, verorez, again):
     frame.find("push button", "Exit").click()
     game.expect_exit(10, 0, "Exit after a failed sync")
 
-
-def _traced(pid):
-    try:
-        with open(f"/proc/{pid}/status") as f:
-            return any(line.startswith("TracerPid:") and line.split()[1] != "0" for line in f)
-    except OSError:
-        return False
 
 
 def body(s, verorez):

@@ -13,6 +13,7 @@ is left, also on an exception, Ctrl+C or SIGTERM; should the driver die outright
 ends them (a parent-death signal). One session per process: the accessibility library reads
 the bus addresses when first used."""
 
+import contextlib
 import ctypes
 import os
 import select
@@ -128,6 +129,14 @@ class Service:
             return ""
 
 
+def _traced(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            return any(line.startswith("TracerPid:") and line.split()[1] != "0" for line in f)
+    except OSError:
+        return False
+
+
 def _killpg(pgid, sig):
     try:
         os.killpg(pgid, sig)
@@ -178,6 +187,25 @@ class Program(Service):
             if not stat.S_ISREG(os.fstat(fd).st_mode):
                 return None
             return f.read()
+
+    @contextlib.contextmanager
+    def traced(self, path, *options):
+        """strace attached to the running program for the duration of the block, on the calls
+        that touch path, with the given -e options (faults to inject, delays); returns once it
+        has attached."""
+        tracer = subprocess.Popen(
+            ["strace", "-qq", "-o", "/dev/null", "-p", str(self.pid), "-P", path,
+             *[a for o in options for a in ("-e", o)]],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            wait_until(lambda: _traced(self.pid) or tracer.poll() is not None, 5,
+                       f"strace to attach to {self.name}")
+            if tracer.poll() is not None:
+                raise Failure(f"strace did not attach to {self.name}: {tracer.stderr.read()!r}")
+            yield
+        finally:
+            tracer.terminate()
+            tracer.wait(5)
 
     # Figures from /proc, for the benchmark.
     def cpu_ms(self):
