@@ -140,14 +140,12 @@ int main(int argc, char *argv[])
     // waiting window work as on any X11 desktop, the windows get the desktop's own title bars
     // instead of Qt's, and the game starts sooner with less than half the memory.
     // An X display left in the environment with nothing behind it is no X11 to prefer.
+    g_display = options.display.isEmpty() ? qgetenv("DISPLAY") : options.display.toLocal8Bit();
     const QByteArray platform = commandline::platformToAsk(
         options, qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
-    if (!platform.isEmpty() &&
-        x11::displayAnswers(options.display.isEmpty() ? qgetenv("DISPLAY")
-                                                      : options.display.toLocal8Bit()))
+    if (!platform.isEmpty() && x11::displayAnswers(g_display))
         qputenv("QT_QPA_PLATFORM", platform);
 
-    g_display = options.display.isEmpty() ? qgetenv("DISPLAY") : options.display.toLocal8Bit();
     g_platform =
         options.platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : options.platform.toLocal8Bit();
     g_qtHandler = qInstallMessageHandler(startupMessages);

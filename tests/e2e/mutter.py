@@ -80,17 +80,8 @@ def hand_over(s, game, platform):
         # As under openbox: a fixed frame with a close button only, over the work area.
         x = s.x
         win = wait_until(splash.window, 3, "the splash window's X window")
-        check(x.motif_hints(win) == [3, 0x20, 0x1A, 0, 0],
-              f"the splash window asks for the frame {x.motif_hints(win)}")
-        area = x.work_area()
-        wait_until(lambda: visible_frame(x, win) == area, 3,
-                   f"the splash window to cover the work area {area} (it is "
-                   f"{visible_frame(x, win)})")
         # mutter reads no Motif functions: the fixed size is what keeps it from resizing.
-        allowed = x.allowed_actions(win)
-        check("CLOSE" in allowed and not allowed & {"MOVE", "RESIZE", "MAXIMIZE_HORZ",
-                                                    "MAXIMIZE_VERT"},
-              f"mutter lets the splash window be {sorted(allowed)}")
+        v.expect_fixed_splash(x, win, visible_frame)
         # Noted, not required: mutter drops the request to keep it out of the task bar.
         s.log(f"the splash window's states under mutter: {x.prop_atoms(win, '_NET_WM_STATE')}")
     s.log(f"splash window shown {now() - t0:.1f} s after the start, inside {splash.extents()}")

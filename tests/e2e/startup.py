@@ -44,17 +44,7 @@ def body(s, verorez):
     # A fixed frame with a close button only, covering the work area as a maximized window
     # would: nothing to move, resize or maximize it with (openbox keeps minimizing, whatever a
     # window asks).
-    check(x.motif_hints(splash_win) == [3, 0x20, 0x1A, 0, 0],
-          f"the splash window asks for the frame {x.motif_hints(splash_win)}, not a fixed one "
-          "with a close button only")
-    area = x.work_area()
-    wait_until(lambda: x.frame_geometry(splash_win) == area, 3,
-               f"the splash window to cover the work area {area} (it is "
-               f"{x.frame_geometry(splash_win)})")
-    allowed = x.allowed_actions(splash_win)
-    check("CLOSE" in allowed and not allowed & {"MOVE", "RESIZE", "MAXIMIZE_HORZ",
-                                                "MAXIMIZE_VERT"},
-          f"the window manager lets the splash window be {sorted(allowed)}")
+    v.expect_fixed_splash(x, splash_win)
     sx, sy, _, _ = splash.extents()
 
     # The three logo pieces come one a second: the letter, then the ring, then the name

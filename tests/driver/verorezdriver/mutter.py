@@ -12,7 +12,7 @@ import os
 import time
 
 from .clock import Failure, now, wait_until
-from .xserver import parse_combo
+from .xserver import keysym, parse_combo
 
 _BTN_LEFT = 0x110  # evdev's code for the left button
 
@@ -98,16 +98,6 @@ class RemoteInput:
 
     # ---- keys -----------------------------------------------------------------------------
 
-    def _keysym(self, name):
-        from Xlib import XK
-
-        sym = XK.string_to_keysym(name)
-        if not sym and len(name) == 1:
-            sym = ord(name)
-        if not sym:
-            raise ValueError(f"no keysym named {name!r}")
-        return sym
-
     def _press(self, sym, down):
         return self._call(self.session, "NotifyKeyboardKeysym",
                           self._GLib.Variant("(ub)", (sym, down)))
@@ -116,8 +106,8 @@ class RemoteInput:
         """Presses and releases a key with modifiers; mutter adds Shift where the key needs
         it."""
         mods, key = parse_combo(combo)
-        held = [self._keysym(m) for m in mods]
-        sym = self._keysym(key)
+        held = [keysym(m) for m in mods]
+        sym = keysym(key)
         for m in held:
             self._press(m, True)
         t = self._press(sym, True)

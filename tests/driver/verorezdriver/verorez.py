@@ -24,6 +24,25 @@ def splash(session, game, seconds=10):
     return wait_until(look, seconds, f"the splash window {TITLE!r}")
 
 
+def expect_fixed_splash(x, window, frame_of=None):
+    """The splash window asks for a fixed frame with a close button only, covers the work area
+    as a maximized window would, and the window manager offers nothing to move, resize or
+    maximize it with. frame_of(x, window) gives the frame the player sees (the frame window's
+    geometry by default)."""
+    frame_of = frame_of or (lambda x, w: x.frame_geometry(w))
+    check(x.motif_hints(window) == [3, 0x20, 0x1A, 0, 0],
+          f"the splash window asks for the frame {x.motif_hints(window)}, not a fixed one "
+          "with a close button only")
+    area = x.work_area()
+    wait_until(lambda: frame_of(x, window) == area, 3,
+               f"the splash window to cover the work area {area} (it is "
+               f"{frame_of(x, window)})")
+    allowed = x.allowed_actions(window)
+    check("CLOSE" in allowed and not allowed & {"MOVE", "RESIZE", "MAXIMIZE_HORZ",
+                                                "MAXIMIZE_VERT"},
+          f"the window manager lets the splash window be {sorted(allowed)}")
+
+
 def game_window(session, game, seconds=10):
     return session.a11y.wait_frame(game, TITLE, containing="Counter", seconds=seconds)
 

@@ -41,6 +41,16 @@ def parse_combo(combo):
     return names, _ALIASES.get(key.lower(), key)
 
 
+def keysym(name):
+    """The keysym of a name such as 'a', 'A', 'Return', 'F4', or of a single character."""
+    sym = XK.string_to_keysym(name)
+    if not sym and len(name) == 1:
+        sym = ord(name)
+    if not sym:
+        raise ValueError(f"no keysym named {name!r}")
+    return sym
+
+
 def icon_sizes(cardinals):
     """The (width, height) of each image in a _NET_WM_ICON value: width, height, then that
     many pixels, repeated. A truncated last image is left out."""
@@ -259,11 +269,7 @@ class XServer:
 
     def keycode(self, keysym_name):
         """(keycode, needs_shift) for a keysym name such as 'a', 'A', 'Return', 'F4'."""
-        sym = XK.string_to_keysym(keysym_name)
-        if not sym and len(keysym_name) == 1:
-            sym = ord(keysym_name)
-        if not sym:
-            raise ValueError(f"no keysym named {keysym_name!r}")
+        sym = keysym(keysym_name)
         codes = list(self.d.keysym_to_keycodes(sym))
         if not codes:
             raise ValueError(f"no key on this keyboard makes {keysym_name!r}")
