@@ -22,17 +22,12 @@ bool HeldAccessKeys::eventFilter(QObject *, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (!key->modifiers().testFlag(Qt::AltModifier))
         return false;
-    // The same press comes by once for each widget from the focused one up to its window.
-    if (key->timestamp() != m_lastPress || key->key() != m_lastKey) {
-        Times &times = m_keys[key->key()];
-        const quint64 at = key->timestamp();
-        const bool stillDown = times.released < times.pressed && at - times.pressed < LostMs;
-        m_repeat = key->isAutoRepeat() || stillDown || (times.released == at && at != 0);
-        times.pressed = at;
-        m_lastPress = at;
-        m_lastKey = key->key();
-    }
-    if (!m_repeat)
+    heldkey::Times &times = m_keys[key->key()];
+    const heldkey::Step s =
+        heldkey::press(key->key(), key->timestamp(), key->isAutoRepeat(), times, m_last);
+    times = s.times;
+    m_last = s.last;
+    if (!s.repeat)
         return false;
     key->accept(); // taken as a key for the focused control, which ignores it
     return true;

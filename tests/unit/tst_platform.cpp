@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The platform layer's pure pieces: numbers as text, key codes, activation, colours, twips,
-// the random source.
+// The platform layer's pure pieces: numbers as text, key codes, activation, held access keys,
+// colours, twips, the random source.
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -10,12 +10,36 @@
 #include <limits>
 
 #include "platform/form.h"
+#include "platform/heldaccesskeys.h"
 #include "platform/numtext.h"
 #include "platform/randomsource.h"
 #include "platform/soundcue.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
 #include "platform/virtualkey.h"
+
+namespace {
+
+// A key going down or up at the X server's time at; Qt may flag a press as a repeat.
+struct KeyMove
+{
+    enum Kind { Press, Release } kind;
+    int key;
+    quint64 at;
+    bool autoRepeat = false;
+};
+KeyMove press(int key, quint64 at, bool autoRepeat = false)
+{
+    return {KeyMove::Press, key, at, autoRepeat};
+}
+KeyMove release(int key, quint64 at)
+{
+    return {KeyMove::Release, key, at};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<KeyMove>)
 
 class TestPlatform : public QObject
 {
@@ -31,6 +55,8 @@ private slots:
     void virtualKeys();
     void activationRule_data();
     void activationRule();
+    void heldAccessKeyActsOnce_data();
+    void heldAccessKeyActsOnce();
     void contrastOfColours_data();
     void contrastOfColours();
     void schemeColourOnlyWhereLegible_data();
@@ -186,6 +212,63 @@ void TestPlatform::activationRule()
     const activation::Step s = activation::step(event, alreadyActive, owed, fromOutside);
     QCOMPARE(s.runs, runs);
     QCOMPARE(s.owed, owedAfter);
+}
+
+void TestPlatform::heldAccessKeyActsOnce_data()
+{
+    QTest::addColumn<QList<KeyMove>>("moves");
+    QTest::addColumn<QList<bool>>("repeats"); // the verdict on each press, in turn
+    const int A = Qt::Key_X, B = Qt::Key_N;
+    QTest::newRow("a press") << QList{press(A, 100)} << QList{false};
+    QTest::newRow("released and pressed again")
+        << QList{press(A, 100), release(A, 200), press(A, 300)} << QList{false, false};
+    QTest::newRow("flagged as a repeat by Qt")
+        << QList{press(A, 100), press(A, 130, true)} << QList{false, true};
+    QTest::newRow("X's repeat: a release and a press at the same instant")
+        << QList{press(A, 100), release(A, 600), press(A, 600)} << QList{false, true};
+    QTest::newRow("pressed again with no release seen")
+        << QList{press(A, 100), press(A, 1099)} << QList{false, true};
+    QTest::newRow("no release seen for 1 s: let go in another program")
+        << QList{press(A, 100), press(A, 1100)} << QList{false, false};
+    QTest::newRow("one press seen by three widgets")
+        << QList{press(A, 100), press(A, 100), press(A, 100)} << QList{false, false, false};
+    QTest::newRow("one repeat seen by two widgets")
+        << QList{press(A, 100), release(A, 600), press(A, 600), press(A, 600)}
+        << QList{false, true, true};
+    QTest::newRow("another key pressed while one is held")
+        << QList{press(A, 100), press(B, 150), press(A, 200)} << QList{false, false, true};
+    QTest::newRow("another key pressed as one is let go")
+        << QList{press(A, 100), release(A, 200), press(B, 200)} << QList{false, false};
+    QTest::newRow("presses without times are never repeats")
+        << QList{press(A, 0), release(A, 0), press(B, 0), press(A, 0)}
+        << QList{false, false, false};
+}
+
+// An access key acts once per press however long it is held, whether or not Qt flags the
+// repeats, and a key let go where the program did not see it does not stay held for good.
+void TestPlatform::heldAccessKeyActsOnce()
+{
+    QFETCH(QList<KeyMove>, moves);
+    QFETCH(QList<bool>, repeats);
+    QHash<int, heldkey::Times> keys;
+    heldkey::LastPress last;
+    QList<bool> verdicts;
+    for (const KeyMove &m : moves) {
+        heldkey::Times &times = keys[m.key];
+        switch (m.kind) {
+        case KeyMove::Release:
+            times.released = m.at;
+            break;
+        case KeyMove::Press: {
+            const heldkey::Step s = heldkey::press(m.key, m.at, m.autoRepeat, times, last);
+            times = s.times;
+            last = s.last;
+            verdicts << s.repeat;
+            break;
+        }
+        }
+    }
+    QCOMPARE(verdicts, repeats);
 }
 
 void TestPlatform::contrastOfColours_data()
