@@ -521,8 +521,10 @@ void TestFrmVerorez::exitsEndTheProgram()
         inside(w).mnuFileExit->trigger();
     else if (how == u"ctrl")
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
-    else
+    else if (how == u"frame")
         w.close();
+    else
+        QFAIL(qPrintable(u"no way out called "_qs + how));
     QCOMPARE(m_test->endCalls, 1);
     QFile f(m_test->hiscorePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
