@@ -46,15 +46,28 @@ QPalette namedPalette(const QString &name)
                              "#ff7f7f7f, #ff000000, #80000000"_qs); // dusk.conf
     if (name == u"Qt's own")
         return QApplication::style()->standardPalette();
-    // High contrast: white and yellow on black, every edge white.
-    QPalette p;
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        p.setColor(role, Qt::black);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::Light, QPalette::Midlight,
-                      QPalette::Dark, QPalette::Mid, QPalette::Shadow, QPalette::BrightText})
-        p.setColor(role, Qt::white);
-    p.setColor(QPalette::ButtonText, QColor(0xFF, 0xFF, 0x00));
-    return p;
+    // Dark shadows, which stand for the desktop: one the green counters are legible on, and one
+    // too close to their green (2.9:1).
+    if (name == u"navy shadow" || name == u"green shadow") {
+        QPalette p = namedPalette(u"light"_qs);
+        p.setColor(QPalette::Shadow,
+                   name == u"navy shadow" ? QColor(0x00, 0x00, 0x40) : QColor(0x00, 0x96, 0x00));
+        return p;
+    }
+    if (name == u"high contrast") {
+        // White and yellow on black, every edge white.
+        QPalette p;
+        for (auto role :
+             {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+            p.setColor(role, Qt::black);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::Light, QPalette::Midlight,
+                          QPalette::Dark, QPalette::Mid, QPalette::Shadow, QPalette::BrightText})
+            p.setColor(role, Qt::white);
+        p.setColor(QPalette::ButtonText, QColor(0xFF, 0xFF, 0x00));
+        return p;
+    }
+    QTest::qFail(qPrintable(u"no scheme called "_qs + name), __FILE__, __LINE__);
+    return {};
 }
 
 } // namespace
@@ -66,6 +79,7 @@ private slots:
     void cleanup();
     void fixedColoursStayLegible_data();
     void fixedColoursStayLegible();
+    void playFieldLinesAreTheButtonShadow();
 };
 
 void TestColours::cleanup()
@@ -106,6 +120,10 @@ void TestColours::fixedColoursStayLegible_data()
         QTest::addRow("Qt's own, %s", r.pair)
             << u"Qt's own"_qs << QString::fromLatin1(r.pair) << r.qt;
     }
+    // A dark shadow is the counters' base, where their green stays legible on it.
+    QTest::newRow("navy shadow, counters")
+        << u"navy shadow"_qs << u"counters"_qs << QColor(0x00, 0x00, 0x40);
+    QTest::newRow("green shadow, counters") << u"green shadow"_qs << u"counters"_qs << black;
 }
 
 // The desktop's scheme changes while the windows are up; each pair of a fixed colour and a
@@ -152,18 +170,45 @@ void TestColours::fixedColoursStayLegible()
         }
         text = colour(boxes.first(), QPalette::Text);
         background = colour(boxes.first(), QPalette::Base);
-    } else {
+    } else if (pair == u"OK" || pair == u"table's Exit") {
         const QPushButton *button = pair == u"OK" ? points.findChild<QPushButton *>(u"cmdOK"_qs)
                                                   : table.findChild<QPushButton *>(u"cmdExit"_qs);
         QVERIFY(button);
         text = colour(button, QPalette::ButtonText);
         background = colour(button, QPalette::Button);
         side = &text;
+    } else {
+        QFAIL(qPrintable(u"no pair called "_qs + pair));
     }
     QVERIFY2(syscolor::contrast(text, background) >= 3.0,
              qPrintable(u"%1 on %2: %3:1"_qs.arg(text.name(), background.name())
                             .arg(syscolor::contrast(text, background), 0, 'f', 2)));
     QCOMPARE(*side, schemeSide);
+}
+
+// The play field's lines are drawn in the scheme's button shadow, which Qt calls Dark; Qt's
+// Shadow is another, darker colour.
+void TestColours::playFieldLinesAreTheButtonShadow()
+{
+    TestProgram t;
+    frmVerorez &game = t.game();
+    game.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    const QColor dark(0x80, 0x30, 0x30), shadow(0x20, 0x20, 0x60);
+    QPalette scheme = namedPalette(u"light"_qs);
+    scheme.setColor(QPalette::Dark, dark);
+    scheme.setColor(QPalette::Shadow, shadow);
+    QApplication::setPalette(scheme);
+    QCoreApplication::processEvents();
+    const QImage field = game.client()->grab().toImage();
+    for (const QString &name : {u"Line1"_qs, u"Line2"_qs, u"Line4"_qs}) {
+        const QWidget *line = game.client()->findChild<QWidget *>(name);
+        QVERIFY2(line, qPrintable(name));
+        // The middle of the line's box lies on the line, inside the field.
+        const QPoint middle = line->geometry().center();
+        QVERIFY2(field.rect().contains(middle), qPrintable(name));
+        QCOMPARE(field.pixelColor(middle), dark);
+    }
 }
 
 QTEST_MAIN(TestColours)
