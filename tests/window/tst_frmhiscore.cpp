@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "access.h"
 #include "game/frmverorez.h"
@@ -56,6 +58,21 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Another copy's turn on the file: a lock on all of it through a description of its own, held
+// until the descriptor is closed; -1 when it could not be taken.
+int lockFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 } // namespace
 
 class TestFrmHiscore : public QObject
@@ -74,6 +91,7 @@ private slots:
     void everyWayOutSavesAndGivesBackTheGame_data();
     void everyWayOutSavesAndGivesBackTheGame();
     void failedSaveStillGivesBackTheGame();
+    void aBusySaveIsMadeWhenTheGameEnds();
     void anEntryOutlivesAnotherCopysSave();
 
 private:
@@ -253,8 +271,9 @@ void TestFrmHiscore::pendingScoreIsInserted()
     QCOMPARE(state().HiscorePoints, StartPoints);
     QCOMPARE(readFile(m_test->hiscorePath()), fileBefore);
 
-    // The player may step over to the (disabled) game window and back before Exit: that
-    // activation must neither lose the new entry nor its colour.
+    // The player may step over to the (disabled) game window and back before Exit, or minimize
+    // the table and restore it: neither the activation nor the desktop's own show of the
+    // restored window may lose the new entry or its colour.
     game().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game()));
     t.activateWindow();
@@ -262,6 +281,15 @@ void TestFrmHiscore::pendingScoreIsInserted()
     compareBoxes(names, points);
     for (int p = 1; p <= HiscorePlaces; ++p)
         QCOMPARE(textColour(inside(t).txtName[p - 1]), p == rank ? Yellow : Grey);
+    t.showMinimized();
+    QTRY_VERIFY(t.isMinimized());
+    t.showNormal();
+    QTRY_VERIFY(!t.isMinimized() && t.isVisible());
+    compareBoxes(names, points);
+    for (int p = 1; p <= HiscorePlaces; ++p) {
+        QCOMPARE(textColour(inside(t).txtName[p - 1]), p == rank ? Yellow : Grey);
+        QCOMPARE(textColour(inside(t).txtPoint[p - 1]), p == rank ? Yellow : Grey);
+    }
 
     QTest::mouseClick(inside(t).cmdExit, Qt::LeftButton);
     QVERIFY(!t.isVisible());
@@ -333,8 +361,10 @@ void TestFrmHiscore::everyWayOutSavesAndGivesBackTheGame()
         QTest::keyClick(&t, Qt::Key_X, Qt::AltModifier); // an access key clicks at once
     else if (how == u"space")
         QTest::keyClick(inside(t).cmdExit, Qt::Key_Space);
-    else
+    else if (how == u"frame")
         t.close();
+    else
+        QFAIL(qPrintable(u"no way out called "_qs + how));
     QTRY_VERIFY(!t.isVisible());
     const Column names = column({"A", "Zoe", "B", "C", "D", "E", "F", "G", "H", "I"});
     const Column points = column({"50", "45", "40", "30", "20", "10", "8", "6", "4", "2"});
@@ -380,6 +410,32 @@ void TestFrmHiscore::failedSaveStillGivesBackTheGame()
     QCOMPARE(hiscorecodec::readRecord(file, 13), u"99"_qs);
     QCOMPARE(hiscorecodec::readRecord(file, 4), u"A"_qs);
     QCOMPARE(hiscorecodec::readRecord(file, 22), u"2"_qs);
+}
+
+// Another copy of the game keeps the file busy when the table's Exit saves a new entry: the
+// player is told, and the entry is saved when the game ends, once the other copy is done.
+void TestFrmHiscore::aBusySaveIsMadeWhenTheGameEnds()
+{
+    setTable(StartNames, StartPoints);
+    openWithPendingScore(2, 45, u"Zoe"_qs);
+    const QByteArray before = readFile(m_test->hiscorePath());
+    const int other = lockFile(m_test->hiscorePath());
+    QVERIFY(other >= 0);
+    inside(table()).cmdExit->click(); // waits for the other copy, then gives up
+    ::close(other);
+    QCOMPARE(m_test->messages.texts().size(), 1);
+    QVERIFY2(m_test->messages.texts().first().contains(u"another copy"_qs),
+             qPrintable(m_test->messages.texts().first()));
+    QCOMPARE(readFile(m_test->hiscorePath()), before);
+    QVERIFY(game().isEnabled());
+    QCOMPARE(m_test->endCalls, 0);
+
+    QTest::mouseClick(inside(game()).cmdExit, Qt::LeftButton);
+    QCOMPARE(m_test->endCalls, 1);
+    const Column names = column({"A", "Zoe", "B", "C", "D", "E", "F", "G", "H", "I"});
+    const Column points = column({"50", "45", "40", "30", "20", "10", "8", "6", "4", "2"});
+    compareRecords(names, points);
+    QCOMPARE(m_test->messages.texts().size(), 1);
 }
 
 // Another copy of the game saves its own score while this one's table shows a new entry: the
