@@ -28,6 +28,8 @@ private slots:
     void theWaitingWindowTakesTheKeyboardBack_data();
     void theWaitingWindowTakesTheKeyboardBack();
     void theDialogTakesTheKeyboardBackOnceTheTableIsLeft();
+    void theWindowUsedLastTakesTheKeyboardBack_data();
+    void theWindowUsedLastTakesTheKeyboardBack();
     void aMessageStillTakesItsOkWhenTheGameWindowGreys();
 };
 
@@ -248,6 +250,49 @@ void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
     QTRY_COMPARE(QApplication::activeWindow(), &points);
     QVERIFY(!points.isMinimized());
     QCOMPARE(QApplication::focusWidget(), inside(points).txtName);
+}
+
+void TestActivation::theWindowUsedLastTakesTheKeyboardBack_data()
+{
+    QTest::addColumn<bool>("tableLast");
+    QTest::newRow("the dialog used last") << false;
+    QTest::newRow("the table used last") << true;
+}
+
+// The table opened from the menu and left open when the game ends: two windows wait beside the
+// greyed game window. A click on that gives the keyboard back to the one the player used last,
+// with its focus, whichever of the two that is.
+void TestActivation::theWindowUsedLastTakesTheKeyboardBack()
+{
+    QFETCH(bool, tableLast);
+    TestProgram t;
+    frmVerorez &game = t.game();
+    game.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    inside(game).mnuOptionsHigh->trigger();
+    frmHiscore &table = t.program.hiscoreWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    game.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    t.playGame(1);
+    frmPoints &points = t.program.pointsWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&points));
+    QVERIFY(table.isVisible() && table.isEnabled());
+    Form *last = &points, *other = &table;
+    if (tableLast)
+        std::swap(last, other);
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    last->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(last));
+    const QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == last);
+
+    QSignalSpy gameActivated(game.windowHandle(), &QWindow::activeChanged);
+    game.activateWindow();
+    QTRY_VERIFY(!gameActivated.isEmpty());
+    QTRY_COMPARE(QApplication::activeWindow(), last);
+    QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 // The key check's message, asked for by the game window, may still be open when the countdown
