@@ -156,6 +156,7 @@ private slots:
     void racingCopiesLoseNoScoreAndReadNoMix();
     void copiesStartingTogetherShareTheNewFile();
     void aCopyWaitsItsTurnAFewSecondsAtMost();
+    void withoutAThreadToWaitWithASaveFailsAtOnce();
     void theFileKeepsItsIdentity();
     void aHugeSparseFileStaysSparse();
     void messagesTellTheTrueReason();
@@ -325,8 +326,10 @@ void TestHiscoreFailures::specialFilesAreNeverOpenedOrReplaced()
         QVERIFY(QFile::link(u"pipe"_qs, path()));
     } else if (kind.startsWith(u"link to /dev/"))
         QVERIFY(QFile::link(kind.mid(8), path()));
-    else
+    else if (kind == u"directory")
         QVERIFY(QDir(dir()).mkdir(u"Hiscore.dat"_qs));
+    else
+        QFAIL(qPrintable(u"no special file called "_qs + kind));
     struct stat before = {};
     QCOMPARE(::lstat(name.constData(), &before), 0);
     const QString quotedPath = u'"' + path() + u'"';
@@ -643,6 +646,65 @@ void TestHiscoreFailures::aCopyWaitsItsTurnAFewSecondsAtMost()
                          "it busy for 3 seconds. The scores played since the last save are "
                          "lost."_qs.arg(quotedPath)});
     QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("AtTheEnd"));
+}
+
+// A save that finds the file locked by another copy waits for it on a thread of its own. Where
+// the system has no thread left to give (here: the player may run no more processes), the save
+// fails at once and says why, instead of waiting out the other copy's turn and blaming it. In a
+// child process, which alone lives with the limit. (A limit on the address space would not do:
+// the child would get the stack of a thread of the test that the fork left behind.)
+void TestHiscoreFailures::withoutAThreadToWaitWithASaveFailsAtOnce()
+{
+    writeAll(path(), oldFile());
+    const QByteArray before = readAll(path());
+    const int other = lockFile(path());
+    QVERIFY(other >= 0);
+    int report[2];
+    QCOMPARE(::pipe(report), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(report[0]);
+        RecordingMessageBox messages;
+        HiscoreFile file(messages);
+        GameState state = newTable();
+        QElapsedTimer clock;
+        const rlimit none{0, 0};
+        if (::setrlimit(RLIMIT_NPROC, &none) != 0)
+            std::_Exit(2);
+        clock.start();
+        const bool saved = file.SaveHiscoreTable(state);
+        const QByteArray out = QByteArray::number(saved) + ' ' +
+                               QByteArray::number(clock.elapsed()) + ' ' +
+                               messages.texts().join(u'|').toUtf8();
+        const bool written = ::write(report[1], out.constData(), size_t(out.size())) == out.size();
+        std::_Exit(written ? 0 : 3);
+    }
+    ::close(report[1]);
+    QByteArray out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        out.append(buffer, n);
+    }
+    ::close(report[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    ::close(other);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+             qPrintable(u"the saving child ended with status %1"_qs.arg(status)));
+    const QList<QByteArray> fields = out.split(' ');
+    QVERIFY2(fields.size() >= 3, out.constData());
+    QCOMPARE(fields[0], QByteArray("0"));
+    const QString message = QString::fromUtf8(out.mid(fields[0].size() + fields[1].size() + 2));
+    QCOMPARE(message,
+             u"Could not save the high scores to \"%1\": the computer ran out of memory."_qs.arg(
+                 path()));
+    QVERIFY2(fields[1].toLongLong() < 2000, fields[1].constData()); // no wait for the other copy
+    QCOMPARE(readAll(path()), before);
 }
 
 // Saved in place: another name of the file (a hard link) sees the new table, and a file of
