@@ -4,7 +4,8 @@ hit's sound reach the sink, each as a stream that names the game in the desktop'
 nothing is complained about, at the exit neither. Then cues that cannot be read with care: a
 named pipe and a file too large for the server's cache leave the game running, each beeps and
 says why in one line; and a new cue cuts off the one still playing, so that the game never has
-two streams on the server at once."""
+two streams on the server at once. A cue file that is slow to read holds up no window, and one
+that is no sound file beeps once its slow read fails."""
 
 import math
 import os
@@ -72,6 +73,7 @@ def body(s, verorez):
     s.log("nothing was said, at the exit neither")
     cues_read_with_care(s, verorez)
     slow_cue_file(s, verorez)
+    slow_bad_cue_beeps(s, verorez)
 
 
 def tone(path, seconds, rate=44100):
@@ -128,6 +130,33 @@ def cues_read_with_care(s, verorez):
                                   for f, why in expected),
           f"expected one line for the pipe and one for the large file, the game said: {lines}")
     s.log(f"the bad cues beeped ({bells.count} beeps) and said why: {lines}")
+    bells.stop()
+
+
+def traced_game(tracer, executable):
+    """The game that strace started: what the accessibility tree knows it by is its own pid,
+    not strace's. strace's first children may be its own short-lived probes of the kernel, so
+    the game is the child that runs the game's executable."""
+    executable = os.path.realpath(executable)
+
+    def child():
+        try:
+            with open(f"/proc/{tracer.pid}/task/{tracer.pid}/children") as f:
+                pids = f.read().split()
+        except OSError:
+            return None
+        for pid in pids:
+            try:
+                if os.readlink(f"/proc/{pid}/exe") == executable:
+                    return int(pid)
+            except OSError:
+                pass
+        return None
+
+    class Game:
+        pid = wait_until(child, 5, "strace to start the game")
+
+    return Game
 
 
 def slow_cue_file(s, verorez):
@@ -142,18 +171,7 @@ def slow_cue_file(s, verorez):
         "-f", "--seccomp-bpf", "-qq", "-o", "/dev/null", "-P", os.path.join(d, "ding2.wav"),
         "-e", "trace=pread64", "-e", "inject=pread64:delay_enter=5000000",
         os.path.join(d, "verorez")])
-
-    def child():
-        try:
-            with open(f"/proc/{tracer.pid}/task/{tracer.pid}/children") as f:
-                pids = f.read().split()
-        except OSError:
-            return None
-        return int(pids[0]) if pids else None
-
-    class Game:  # what the accessibility tree knows the game by: its own pid, not strace's
-        pid = wait_until(child, 5, "strace to start the game")
-
+    Game = traced_game(tracer, os.path.join(d, "verorez"))
     splash = v.splash(s, Game, seconds=15)
     time.sleep(0.3)  # drawn: the sound module is loaded and the piece cue is being read
     sx, sy, _, _ = splash.extents()
@@ -166,6 +184,56 @@ def slow_cue_file(s, verorez):
           f"game window up {took:.1f} s after the start")
     s.x.key("ctrl+q")
     tracer.expect_exit(15, what="File > Exit while a cue file was still being read")
+
+
+HOLD = 2.0  # seconds each read of the slow name cue is held back
+
+
+def slow_bad_cue_beeps(s, verorez):
+    """The logo's name cue is no sound file, and strace holds each of its reads back 2 s: it is
+    asked for 3 s after the splash shows, while its file is still being read, and no cue comes
+    after it. It must beep once its read has failed, as a cue found bad at once does."""
+    d = s.new_dir("slow-bad-cue")
+    for f in ("verorez", "verorez-sound.so", "ding2.wav", "mcitest.wav"):
+        shutil.copy2(os.path.join(os.path.dirname(verorez), f), d)
+    cue = os.path.join(d, "logoff2.wav")
+    with open(cue, "w") as f:
+        f.write("no sound at all\n")
+    reads = os.path.join(s.new_dir("slow-bad-cue-reads"), "strace.log")
+    tracer = s.launch("/usr/bin/strace", cwd=s.new_dir("run4"), name="verorez-slow-bad", args=[
+        "-f", "--seccomp-bpf", "-qq", "-ttt", "-o", reads, "-P", cue, "-e", "trace=pread64",
+        "-e", f"inject=pread64:delay_enter={int(HOLD * 1e6)}", os.path.join(d, "verorez")])
+    Game = traced_game(tracer, os.path.join(d, "verorez"))
+    splash = v.splash(s, Game, seconds=15)
+    bells = BellCounter(s.display)
+    wait_until(lambda: splash.find_all(role="image", name=v.LOGO[2], showing=True), 10,
+               "the logo's name, which comes with its cue")
+    named = time.time()
+    check(bells.count == 0, f"{bells.count} beeps before the name cue")
+    wait_until(lambda: bells.count >= 1, 3 * HOLD + 2,
+               "the beep of the name cue, whose file turned out to be no sound file")
+    time.sleep(0.5)
+    beeps = bells.count
+    bells.stop()
+    # Each read was held back (strace notes it as it begins): the name cue was asked for while
+    # its file was still being read, and not found bad at once.
+    with open(reads) as f:
+        started = [float(ln.split()[1]) for ln in f if "pread64(" in ln]
+    check(started, "strace held back no read of the name cue's file")
+    failed = started[-1] + HOLD
+    check(named < failed, f"the logo's name showed {named - failed:.1f} s after its cue's read "
+          "had failed: the machine was too slow for the test to tell anything")
+    check(beeps == 1, f"{beeps} beeps for the one bad name cue")
+    sx, sy, _, _ = splash.extents()
+    s.x.click(sx + 900, sy + 700)
+    v.game_window(s, Game, seconds=10)
+    s.x.key("ctrl+q")
+    tracer.expect_exit(15, what="File > Exit")
+    lines = [ln for ln in tracer.output().splitlines() if ln.strip()]
+    check(len(lines) == 1 and "logoff2.wav" in lines[0] and "beep" in lines[0],
+          f"expected one line for the name cue that is no sound file, the game said: {lines}")
+    s.log(f"the name cue, no sound file, read in {len(started)} reads held {HOLD:.0f} s each, "
+          f"beeped once its read failed, {failed - named:.1f} s after it was asked for")
 
 
 if __name__ == "__main__":
