@@ -75,6 +75,16 @@ private:
 } // namespace
 #endif
 
+std::optional<QSize> insideOfFrame(QSize area, QMargins frame)
+{
+    const bool possible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+                          frame.bottom() >= 0 && frame.left() + frame.right() < area.width() / 2 &&
+                          frame.top() + frame.bottom() < area.height() / 2;
+    if (!possible)
+        return std::nullopt;
+    return area.shrunkBy(frame);
+}
+
 std::optional<QMargins> frameExtents(QWidget *window)
 {
 #ifdef VEROREZ_HAVE_XCB

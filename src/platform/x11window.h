@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QMargins>
+#include <QSize>
 
 class QByteArray;
 class QWidget;
@@ -27,6 +28,11 @@ bool fixDialogFrame(QWidget *window);
 // The frame the window manager draws around a window, as it last reported it
 // (_NET_FRAME_EXTENTS): nothing before it has, or off X11.
 std::optional<QMargins> frameExtents(QWidget *window);
+
+// The inside of a window whose frame, as a window manager reports it, covers the area exactly;
+// nothing when the report cannot be a frame: a side below zero (seen while KWin makes the frame)
+// or a frame as large as half the area.
+std::optional<QSize> insideOfFrame(QSize area, QMargins frame);
 
 // Calls back, queued, each time the window manager reports the frame of the window anew: some
 // report it only after the window is on the screen, some change it later. Lasts as long as the

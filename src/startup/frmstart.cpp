@@ -102,14 +102,11 @@ void frmStart::showFirstTime()
             geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
             frameGeometry().right() - geometry().right(),
             frameGeometry().bottom() - geometry().bottom()));
-        // A frame being made can be reported as no frame, or as larger than the screen.
-        const bool possible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
-                              frame.bottom() >= 0 &&
-                              frame.left() + frame.right() < area.width() / 2 &&
-                              frame.top() + frame.bottom() < area.height() / 2;
-        if (!possible)
+        // A frame still being made may be reported as one that cannot be: the next report counts.
+        const std::optional<QSize> inside = x11::insideOfFrame(area.size(), frame);
+        if (!inside)
             return;
-        setFixedSize(area.size().shrunkBy(frame));
+        setFixedSize(*inside);
         move(area.topLeft());
     };
     connect(this, &frmStart::onScreen, this, fit);

@@ -234,7 +234,9 @@ class Session:
     log:       where progress lines go (a file object), None for none
     desktop:   "openbox" (Xvfb and openbox) or "mutter" (mutter headless on Wayland, programs
                started on XWayland unless launched with QT_QPA_PLATFORM=wayland; real input
-               through .input, clicks on controls through their accessible press action)
+               through .input, clicks on controls through their accessible press action), or
+               "kwin" (KWin on Wayland with XWayland; what KWin sees of each window, and
+               activations, through .kwin; .input is XTest, which reaches X programs only)
     mutter_settings: under mutter, the text of a GSettings key file with which it starts,
                e.g. "[org/gnome/desktop/wm/preferences]\nfocus-new-windows='strict'\n"""
 
