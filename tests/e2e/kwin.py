@@ -2,9 +2,10 @@
 """The game on KDE's compositor, KWin, on Wayland: natively (Qt's wayland platform) and on
 XWayland (xcb), where KDE showed faults no other desktop did.
 
-    kwin.py wayland|xwayland VEROREZ_BINARY ARTIFACT_DIR
+    kwin.py wayland|xwayland|x11 VEROREZ_BINARY ARTIFACT_DIR
 
-One run each: the splash window, frame included, lies inside the work area for its whole life
+x11 is KWin for X11 (kwin_x11 on Xvfb), with its Breeze frames: the splash window and the
+title only. The others, one run each: the splash window, frame included, lies inside the work area for its whole life
 (on XWayland it covers it, as under openbox); the game window's title is its own, not KWin's
 "Verorez 1.1 <2>"; then a whole qualifying game, its presses through the accessibility tree:
 each time the desktop activates the greyed game window (as a click on it does), the points
@@ -20,7 +21,7 @@ import time
 from verorezdriver import e2e, hiscore, verorez as v
 from verorezdriver.clock import Failure, check, now, wait_until
 
-PLATFORMS = {"wayland": "wayland", "xwayland": "xcb"}
+PLATFORMS = {"wayland": "wayland", "xwayland": "xcb", "x11": "xcb"}
 HITS = 3
 CAPTION = v.TITLE.strip()  # KWin drops a caption's leading and trailing spaces
 POINTS_CAPTION = v.POINTS_TITLE.strip()
@@ -99,7 +100,7 @@ def dialog_on_top(s, game, what):
           "later")
 
 
-def body(s, verorez, platform):
+def body(s, verorez, platform, whole_game=True):
     game = s.launch(verorez, cwd=s.new_dir("run1"), env={"QT_QPA_PLATFORM": platform})
     splash_frame(s, game, platform)
     frame = v.game_window(s, game, seconds=15)
@@ -107,6 +108,10 @@ def body(s, verorez, platform):
                                for f in s.a11y.frames(game)), 3, "the splash window to go")
     window = title(s, game)
     s.log(f"KWin shows the game window as {window.caption!r}")
+    if not whole_game:
+        frame.find("push button", "Exit").press()
+        game.expect_exit(10, 0, "the Exit button")
+        return
 
     counter = frame.find("text", "Counter")
     timer = frame.find("text", "Timer")
@@ -171,11 +176,13 @@ def body(s, verorez, platform):
 
 def main(argv):
     if len(argv) != 3 or argv[0] not in PLATFORMS:
-        sys.stderr.write(f"usage: {sys.argv[0]} wayland|xwayland VEROREZ_BINARY ARTIFACT_DIR\n")
+        sys.stderr.write(f"usage: {sys.argv[0]} wayland|xwayland|x11 VEROREZ_BINARY "
+                         "ARTIFACT_DIR\n")
         return 2
-    platform = PLATFORMS[argv[0]]
-    return e2e.main(f"kwin-{argv[0]}", lambda s, verorez: body(s, verorez, platform), argv[1:],
-                    desktop="kwin")
+    platform, x11 = PLATFORMS[argv[0]], argv[0] == "x11"
+    return e2e.main(f"kwin-{argv[0]}",
+                    lambda s, verorez: body(s, verorez, platform, whole_game=not x11), argv[1:],
+                    desktop="kwin-x11" if x11 else "kwin")
 
 
 if __name__ == "__main__":

@@ -236,7 +236,8 @@ class Session:
                started on XWayland unless launched with QT_QPA_PLATFORM=wayland; real input
                through .input, clicks on controls through their accessible press action), or
                "kwin" (KWin on Wayland with XWayland; what KWin sees of each window, and
-               activations, through .kwin; .input is XTest, which reaches X programs only)
+               activations, through .kwin; .input is XTest, which reaches X programs only), or
+               "kwin-x11" (Xvfb with KWin for X11, and .kwin as under "kwin")
     mutter_settings: under mutter, the text of a GSettings key file with which it starts,
                e.g. "[org/gnome/desktop/wm/preferences]\nfocus-new-windows='strict'\n"""
 
@@ -264,9 +265,9 @@ class Session:
         self._old_sigterm = None
         self._watchdog = None
         self._watchdog_in = None
-        if desktop not in ("openbox", "mutter", "kwin"):
+        if desktop not in ("openbox", "mutter", "kwin", "kwin-x11"):
             raise ValueError(f"no desktop named {desktop!r}")
-        if desktop != "openbox" and guest:
+        if desktop not in ("openbox", "kwin-x11") and guest:
             raise ValueError(f"a {desktop} session runs programs as the driver's user only")
         self.desktop = desktop
         self.mutter_settings = mutter_settings
@@ -322,10 +323,14 @@ class Session:
         self.env = self._base_env()
         self._start_bus()
         self._start_a11y()
-        self._start_wm()
+        if self.desktop == "kwin-x11":
+            self._start_kwin_x11()
+        else:
+            self._start_wm()
         if self.sound:
             self._start_sound()
-        self.log(f"X server {self.display} with openbox, D-Bus and the accessibility bus"
+        self.log(f"X server {self.display} with {'KWin' if self.kwin else 'openbox'}, D-Bus and "
+                 "the accessibility bus"
                  + (", PulseAudio" if self.sound else ""))
 
     def _start_x(self):
@@ -407,6 +412,23 @@ class Session:
                      watchdog=self._watchdog_in)
         self.services.append(wm)
         wait_until(self.x.wm_running, 10, "openbox to manage the screen")
+
+    def _start_kwin_x11(self):
+        from . import kwin
+
+        # No compositing: nothing here looks at its effects, and drawing them in software
+        # would slow the whole machine.
+        env = dict(self.env, HOME=self._dir("kwin-home"), KWIN_COMPOSE="N",
+                   QT_LOGGING_RULES="kwin_scripting=true")
+        wm = Service("kwin_x11", ["kwin_x11"], env, self._path("kwin.log"),
+                     watchdog=self._watchdog_in)
+        self.services.append(wm)
+        self.keep("kwin.log", lambda: wm.output().encode())
+        wait_until(lambda: self.x.wm_running() or not wm.running(), 30, "KWin to manage the screen")
+        if not wm.running():
+            raise Failure(f"kwin_x11 ended: {wm.output()[-600:]}")
+        self.kwin = kwin.Scripting(self.env["DBUS_SESSION_BUS_ADDRESS"], wm, self.tmp)
+        self.closers.append(self.kwin)
 
     def _start_sound(self):
         pulse_dir = self._dir("pulse", None, 0o700)
@@ -522,7 +544,7 @@ class Session:
     def input(self):
         """Real keys and clicks, as a player's: XTest (the X server) under openbox, mutter's
         remote-desktop input under mutter. Both take .key(combo), .type(text), .click(x, y)."""
-        if self.desktop in ("openbox", "kwin"):
+        if self.desktop in ("openbox", "kwin", "kwin-x11"):
             # Under KWin, XTest reaches X programs only, through XWayland.
             return self.x
         if self._input is None:
@@ -680,7 +702,7 @@ class Session:
         message = "interrupted" if kind in (KeyboardInterrupt, Stopped) else str(value)
         sys.stderr.write(f"[{self.name}] FAIL: {message}\n")
         try:
-            if self.desktop != "openbox":
+            if self.desktop in ("mutter", "kwin"):
                 # XWayland's root window holds no picture of the screen.
                 sys.stderr.write(f"[{self.name}] no screenshot under {self.desktop}\n")
             elif self.x is not None:
