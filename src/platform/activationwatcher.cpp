@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/form.h"
 
@@ -47,6 +48,43 @@ bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+namespace {
+
+// Keeps the show and hide events of a window from it while the window is mapped anew: to the
+// window nothing happens, it stays as the player left it (its text, its selection).
+class Unseen final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    }
+};
+
+// Wayland lets no program raise a window, and Qt 6.4 asks for the focus (xdg_activation) only
+// with a token from a recent input event of its own, which an activation by the desktop does
+// not give. What every compositor measured (KWin 5.27, mutter 43, weston 10) does put on top and
+// activate is a window newly mapped while another of the same program is the active one; made
+// transient for the disabled window, it stays above it too. Qt passes a transient parent to the
+// compositor only when the window is mapped.
+void mapAnew(QWidget *waiting, Form *disabled)
+{
+    QWindow *window = waiting->windowHandle();
+    if (!window || !disabled->windowHandle())
+        return;
+    window->setTransientParent(disabled->windowHandle());
+    Unseen unseen;
+    waiting->installEventFilter(&unseen);
+    waiting->hide();
+    waiting->show();
+    waiting->removeEventFilter(&unseen);
+}
+
+} // namespace
+
 // A window manager activates a disabled window that is clicked (openbox and KWin both do),
 // raising it over the window it waits for, which then gets no keys: the player would be stuck.
 // As a modal dialog does towards its owner, the waiting window comes back to the front and takes
@@ -58,11 +96,16 @@ void ActivationWatcher::giveKeyboardBack(Form *disabled)
         waiting = waitingWindow(disabled);
     if (!waiting)
         return;
-    QTimer::singleShot(0, waiting, [waiting] {
+    QPointer<Form> from(disabled);
+    QTimer::singleShot(0, waiting, [waiting, from] {
         if (!waiting->isVisible())
             return;
         if (waiting->isMinimized())
             waiting->setWindowState(waiting->windowState() & ~Qt::WindowMinimized);
+        // A modal box is left alone: hiding it would end the loop it runs in.
+        if (QGuiApplication::platformName() == QLatin1String("wayland") && from &&
+            qobject_cast<Form *>(waiting))
+            mapAnew(waiting, from);
         waiting->raise();
         waiting->activateWindow();
     });

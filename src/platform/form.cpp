@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/activationwatcher.h"
 #include "platform/controls.h"
@@ -33,6 +34,10 @@ void Form::setClientSizeTwips(int width, int height)
 
 void Form::showForm()
 {
+    // A window the program shows stands free: a transient parent that the activation watcher
+    // gave it to keep it above a disabled window on Wayland is for that wait only.
+    if (QWindow *window = windowHandle(); window && !isVisible())
+        window->setTransientParent(nullptr);
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();

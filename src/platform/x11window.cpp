@@ -2,6 +2,7 @@
 // The window manager's side of a window, on X11: what Qt's window flags cannot ask for.
 #include "platform/x11window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
@@ -34,8 +35,89 @@ xcb_atom_t internReply(xcb_connection_t *c, xcb_intern_atom_cookie_t cookie)
     return a;
 }
 
+xcb_atom_t frameExtentsAtom(xcb_connection_t *c)
+{
+    static const xcb_atom_t atom = internReply(c, internRequest(c, "_NET_FRAME_EXTENTS"));
+    return atom;
+}
+
+// Passes on the window manager's reports of one window's frame, as they come.
+class FrameExtentsWatcher final : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    FrameExtentsWatcher(QWidget *window, xcb_atom_t atom, std::function<void()> callback)
+        : QObject(window), m_window(static_cast<xcb_window_t>(window->winId())), m_atom(atom),
+          m_callback(std::move(callback))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~FrameExtentsWatcher() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto *event = static_cast<xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+            return false;
+        auto *property = static_cast<xcb_property_notify_event_t *>(message);
+        if (property->window == m_window && property->atom == m_atom)
+            QMetaObject::invokeMethod(this, m_callback, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    xcb_window_t m_window;
+    xcb_atom_t m_atom;
+    std::function<void()> m_callback;
+};
+
 } // namespace
 #endif
+
+std::optional<QSize> insideOfFrame(QSize area, QMargins frame)
+{
+    const bool possible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+                          frame.bottom() >= 0 && frame.left() + frame.right() < area.width() / 2 &&
+                          frame.top() + frame.bottom() < area.height() / 2;
+    if (!possible)
+        return std::nullopt;
+    return area.shrunkBy(frame);
+}
+
+std::optional<QMargins> frameExtents(QWidget *window)
+{
+#ifdef VEROREZ_HAVE_XCB
+    xcb_connection_t *c = connection();
+    if (!c)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, frameExtentsAtom(c), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> extents;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        // left, right, top, bottom
+        const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        extents = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    free(reply);
+    return extents;
+#else
+    Q_UNUSED(window);
+    return std::nullopt;
+#endif
+}
+
+void onFrameExtentsChange(QWidget *window, std::function<void()> callback)
+{
+#ifdef VEROREZ_HAVE_XCB
+    if (xcb_connection_t *c = connection())
+        new FrameExtentsWatcher(window, frameExtentsAtom(c), std::move(callback));
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(callback);
+#endif
+}
 
 bool fixDialogFrame(QWidget *window)
 {

@@ -86,17 +86,31 @@ void frmStart::showFirstTime()
     }
     // A fixed frame: a window manager will not maximize a window that may be neither moved nor
     // resized, so the window takes the whole work area itself, as a maximized one would. Its
-    // frame's size is known once the window manager has framed it. The size is fixed, too, for
+    // frame's size is known once the window manager has framed it, and some report it late, or
+    // anew (KWin), so the window fits itself again at each report. The size is fixed, too, for
     // window managers that read no Motif hints (mutter offers resizing otherwise).
     const QRect area = screen()->availableGeometry();
     move(area.topLeft());
     setFixedSize(area.size());
     show();
     x11::keepOutOfTaskBar(this);
-    connect(this, &frmStart::onScreen, this, [this, area] {
-        const QRect frame = frameGeometry(), inside = geometry();
-        setFixedSize(area.size() - (frame.size() - inside.size()));
-    });
+    auto fit = [this, area] {
+        if (!isVisible())
+            return;
+        // Qt's own idea of the frame, for a window manager that reports none.
+        const QMargins frame = x11::frameExtents(this).value_or(QMargins(
+            geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+            frameGeometry().right() - geometry().right(),
+            frameGeometry().bottom() - geometry().bottom()));
+        // A frame still being made may be reported as one that cannot be: the next report counts.
+        const std::optional<QSize> inside = x11::insideOfFrame(area.size(), frame);
+        if (!inside)
+            return;
+        setFixedSize(*inside);
+        move(area.topLeft());
+    };
+    connect(this, &frmStart::onScreen, this, fit);
+    x11::onFrameExtentsChange(this, fit);
 }
 
 void frmStart::tmrTimer_Timer()
@@ -170,9 +184,12 @@ void frmStart::handOver()
     // The sound system is ready before the game window can start a game: a splash clicked
     // away before it was drawn has not loaded it, and the first hit would wait for it.
     m_sound.prepare();
+    // Unmapped before the game window maps: KWin tells a window from a shown one of the same
+    // title by a number in its caption ("<2>"), and keeps that number for the window's life.
+    // The desktop shows both changes together.
+    hide();
     if (!game.isVisible())
         game.showForm();
-    hide();
     // Hidden for good: give back the native window and its screen-sized backing store.
     if (windowHandle())
         destroy();

@@ -268,36 +268,21 @@ def game(s, verorez, platform):
           f"{said!r}, expected 'got {HITS} points'")
 
     # Back to the game: a click on the greyed game window brings the dialog back over it with
-    # the keyboard, so the player is not trapped behind a window that takes no input.
+    # the keyboard within a second, natively on Wayland too, so the player is not trapped
+    # behind a window that takes no input.
     fx, fy, fw, fh = v.client_area(frame)
     inp.click(fx + 40, fy + fh - 40)
     name = dialog.find("text", "Name")
+    wait_until(lambda: active(dialog), 1, "the points dialog to come back with the keyboard "
+               "after a click on the greyed game window")
+    s.log("a click on the greyed game window gave the keyboard to the points dialog")
+    inp.key("ctrl+a")
+    inp.type("Tester")
     try:
-        wait_until(lambda: active(dialog), 3, "the points dialog to come back with the keyboard "
-                   "after a click on the greyed game window")
-        trapped = False
+        wait_until(lambda: name.text() == "Tester", 2, "the name box to hold the typed name")
     except Failure:
-        if platform != "wayland":
-            raise
-        trapped = True
-    if not trapped:
-        s.log("a click on the greyed game window gave the keyboard to the points dialog")
-        inp.key("ctrl+a")
-        inp.type("Tester")
-        try:
-            wait_until(lambda: name.text() == "Tester", 2, "the name box to hold the typed name")
-        except Failure:
-            raise Failure(f"the name box holds {name.text()!r} after 'Tester' was typed") from None
-        inp.key("Return")
-    else:
-        # Natively on Wayland a program cannot hand the focus to one of its windows without a
-        # fresh input event on that window: the game asks, mutter may refuse, and a player
-        # with keys alone is stuck. Where the dialog is on the screen is not known here, so
-        # the name and OK go through the accessibility tree.
-        s.log("natively on Wayland a click on the greyed game window left the points dialog "
-              "without the keyboard; name and OK through the accessibility tree")
-        name.set_text("Tester")
-        dialog.find("push button", "OK").press()
+        raise Failure(f"the name box holds {name.text()!r} after 'Tester' was typed") from None
+    inp.key("Return")
     table = s.a11y.wait_frame(game, v.TABLE_TITLE, seconds=5)
     check(not shown(s, game, v.POINTS_TITLE), "the points dialog stayed open beside the table")
     want = [("Tester", str(HITS))] + [(f"Name{p}", "0") for p in range(1, 10)]
@@ -311,20 +296,14 @@ def game(s, verorez, platform):
     except Failure:
         raise Failure(f"the table shows {rows()}, expected {want}") from None
     s.log("the table shows the new entry at the top")
-    if trapped:
-        table.find("push button", "Exit").press()
-    else:
-        wait_until(lambda: active(table), 3, "the table window to have the focus")
-        inp.key("alt+x")
+    wait_until(lambda: active(table), 3, "the table window to have the focus")
+    inp.key("alt+x")
     wait_until(lambda: not shown(s, game, v.TABLE_TITLE), 5, "the table window to close")
     expected = hiscore.table_file(["Tester"] + hiscore.DEFAULT_NAMES[:9], [HITS] + [0] * 9)
     v.expect_file(s, game, expected, "after the table's Exit")
     wait_until(lambda: frame.enabled(), 3, "the game window to be enabled again")
-    if trapped:
-        frame.find("push button", "Exit").press()
-    else:
-        wait_until(lambda: active(frame), 3, "the game window to take the focus back")
-        inp.key("ctrl+q")
+    wait_until(lambda: active(frame), 3, "the game window to take the focus back")
+    inp.key("ctrl+q")
     game.expect_exit(10, 0, "the exit after the game")
 
 

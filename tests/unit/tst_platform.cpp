@@ -17,6 +17,7 @@
 #include "platform/syscolors.h"
 #include "platform/twips.h"
 #include "platform/virtualkey.h"
+#include "platform/x11window.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ private slots:
     void contrastOfColours();
     void schemeColourOnlyWhereLegible_data();
     void schemeColourOnlyWhereLegible();
+    void insideOfFrame_data();
+    void insideOfFrame();
     void twipsToPixels_data();
     void twipsToPixels();
     void randomSourceIsFixedAndBelowOne();
@@ -341,6 +344,29 @@ void TestPlatform::schemeColourOnlyWhereLegible()
     if (index != syscolor::Desktop)
         QCOMPARE(syscolor::color(index, p), scheme);
     QCOMPARE(syscolor::legibleWith(index, fixed, p), used);
+}
+
+// The splash's frame covers the work area whatever frame is reported, and a report that cannot
+// be a frame changes nothing (Qt's frame of a window KWin is still framing is 1 x 1 pixels).
+void TestPlatform::insideOfFrame_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("inside"); // empty: the report is not taken
+    QTest::newRow("none") << QMargins() << QSize(1280, 1024);
+    QTest::newRow("KWin's Breeze title bar") << QMargins(0, 41, 0, 0) << QSize(1280, 983);
+    QTest::newRow("openbox, all sides") << QMargins(1, 22, 1, 5) << QSize(1278, 997);
+    QTest::newRow("a frame still being made") << QMargins(0, 0, -1279, -1023) << QSize();
+    QTest::newRow("a side below zero") << QMargins(-4, 20, 0, 0) << QSize();
+    QTest::newRow("half the screen") << QMargins(0, 300, 0, 212) << QSize();
+    QTest::newRow("just under half") << QMargins(0, 300, 0, 211) << QSize(1280, 513);
+}
+
+void TestPlatform::insideOfFrame()
+{
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, inside);
+    const std::optional<QSize> got = x11::insideOfFrame(QSize(1280, 1024), frame);
+    QCOMPARE(got.value_or(QSize()), inside);
 }
 
 void TestPlatform::twipsToPixels_data()

@@ -234,7 +234,10 @@ class Session:
     log:       where progress lines go (a file object), None for none
     desktop:   "openbox" (Xvfb and openbox) or "mutter" (mutter headless on Wayland, programs
                started on XWayland unless launched with QT_QPA_PLATFORM=wayland; real input
-               through .input, clicks on controls through their accessible press action)
+               through .input, clicks on controls through their accessible press action), or
+               "kwin" (KWin on Wayland with XWayland; what KWin sees of each window, and
+               activations, through .kwin; .input is XTest, which reaches X programs only), or
+               "kwin-x11" (Xvfb with KWin for X11, and .kwin as under "kwin")
     mutter_settings: under mutter, the text of a GSettings key file with which it starts,
                e.g. "[org/gnome/desktop/wm/preferences]\nfocus-new-windows='strict'\n"""
 
@@ -262,14 +265,15 @@ class Session:
         self._old_sigterm = None
         self._watchdog = None
         self._watchdog_in = None
-        if desktop not in ("openbox", "mutter"):
+        if desktop not in ("openbox", "mutter", "kwin", "kwin-x11"):
             raise ValueError(f"no desktop named {desktop!r}")
-        if desktop == "mutter" and guest:
-            raise ValueError("a mutter session runs programs as the driver's user only")
+        if desktop not in ("openbox", "kwin-x11") and guest:
+            raise ValueError(f"a {desktop} session runs programs as the driver's user only")
         self.desktop = desktop
         self.mutter_settings = mutter_settings
         self.wayland_display = None
         self._input = None
+        self.kwin = None  # kwin.Scripting, under KWin
 
     # ---- the session's life ---------------------------------------------------------------
 
@@ -312,14 +316,21 @@ class Session:
         if self.desktop == "mutter":
             self._start_mutter_desktop()
             return
+        if self.desktop == "kwin":
+            self._start_kwin_desktop()
+            return
         self._start_x()
         self.env = self._base_env()
         self._start_bus()
         self._start_a11y()
-        self._start_wm()
+        if self.desktop == "kwin-x11":
+            self._start_kwin_x11()
+        else:
+            self._start_wm()
         if self.sound:
             self._start_sound()
-        self.log(f"X server {self.display} with openbox, D-Bus and the accessibility bus"
+        self.log(f"X server {self.display} with {'KWin' if self.kwin else 'openbox'}, D-Bus and "
+                 "the accessibility bus"
                  + (", PulseAudio" if self.sound else ""))
 
     def _start_x(self):
@@ -402,6 +413,23 @@ class Session:
         self.services.append(wm)
         wait_until(self.x.wm_running, 10, "openbox to manage the screen")
 
+    def _start_kwin_x11(self):
+        from . import kwin
+
+        # No compositing: nothing here looks at its effects, and drawing them in software
+        # would slow the whole machine.
+        env = dict(self.env, HOME=self._dir("kwin-home"), KWIN_COMPOSE="N",
+                   QT_LOGGING_RULES="kwin_scripting=true")
+        wm = Service("kwin_x11", ["kwin_x11"], env, self._path("kwin.log"),
+                     watchdog=self._watchdog_in)
+        self.services.append(wm)
+        self.keep("kwin.log", lambda: wm.output().encode())
+        wait_until(lambda: self.x.wm_running() or not wm.running(), 30, "KWin to manage the screen")
+        if not wm.running():
+            raise Failure(f"kwin_x11 ended: {wm.output()[-600:]}")
+        self.kwin = kwin.Scripting(self.env["DBUS_SESSION_BUS_ADDRESS"], wm, self.tmp)
+        self.closers.append(self.kwin)
+
     def _start_sound(self):
         pulse_dir = self._dir("pulse", None, 0o700)
         socket = os.path.join(pulse_dir, "native")
@@ -474,11 +502,50 @@ class Session:
         self.log(f"mutter on Wayland with XWayland {self.display}, D-Bus and the accessibility "
                  "bus")
 
+    def _start_kwin_desktop(self):
+        from . import kwin, mutter
+
+        self.env = self._base_env()
+        del self.env["DISPLAY"]  # XWayland's, once KWin has started it
+        self._start_bus()
+        launcher = Service("at-spi-bus-launcher",
+                           ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           self.env, self._path("at-spi.log"), watchdog=self._watchdog_in)
+        self.services.append(launcher)
+        w, h = self.size.split("x")[:2]
+        runtime = self._dir("xdg-kwin", None, 0o700)
+        reported = self._path("kwin-display")
+        reporter = self._write("kwin-reporter.sh", kwin.REPORTER)
+        # A home of its own, so that no configuration of the user's changes KWin; the scripts'
+        # prints go to its log.
+        env = dict(self.env, XDG_RUNTIME_DIR=runtime, HOME=self._dir("kwin-home"),
+                   QT_LOGGING_RULES="kwin_scripting=true")
+        compositor = Service("kwin_wayland",
+                             [kwin.plain_copy(self.tmp), "--virtual", "--xwayland", "--width", w,
+                              "--height", h, "--socket", "verorez-wayland", "--",
+                              f"sh {reporter} {reported}"],
+                             env, self._path("kwin.log"), watchdog=self._watchdog_in)
+        self.services.append(compositor)
+        self.keep("kwin.log", lambda: compositor.output().encode())
+        self.display = mutter.wait_for_file(reported, compositor, 60, "KWin to start XWayland")
+        self.wayland_display = os.path.join(runtime, "verorez-wayland")
+        self.env.update(DISPLAY=self.display, WAYLAND_DISPLAY=self.wayland_display)
+        from .xserver import XServer, MapWatcher
+        self.x = XServer(self.display)
+        self.watcher = MapWatcher(self.display)
+        if not launcher.running():
+            raise Failure(f"at-spi-bus-launcher ended: {launcher.output()[-400:]}")
+        os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+        self.kwin = kwin.Scripting(self.env["DBUS_SESSION_BUS_ADDRESS"], compositor, self.tmp)
+        self.closers.append(self.kwin)
+        self.log(f"KWin on Wayland with XWayland {self.display}, D-Bus and the accessibility bus")
+
     @property
     def input(self):
         """Real keys and clicks, as a player's: XTest (the X server) under openbox, mutter's
         remote-desktop input under mutter. Both take .key(combo), .type(text), .click(x, y)."""
-        if self.desktop == "openbox":
+        if self.desktop in ("openbox", "kwin", "kwin-x11"):
+            # Under KWin, XTest reaches X programs only, through XWayland.
             return self.x
         if self._input is None:
             from .mutter import RemoteInput
@@ -635,9 +702,9 @@ class Session:
         message = "interrupted" if kind in (KeyboardInterrupt, Stopped) else str(value)
         sys.stderr.write(f"[{self.name}] FAIL: {message}\n")
         try:
-            if self.desktop == "mutter":
+            if self.desktop in ("mutter", "kwin"):
                 # XWayland's root window holds no picture of the screen.
-                sys.stderr.write(f"[{self.name}] no screenshot under mutter\n")
+                sys.stderr.write(f"[{self.name}] no screenshot under {self.desktop}\n")
             elif self.x is not None:
                 self.x.screenshot().save(os.path.join(art, "failure.png"))
                 sys.stderr.write(f"[{self.name}] screenshot: {art}/failure.png\n")
