@@ -5,6 +5,7 @@
 #include "platform/l10n.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,8 +76,15 @@ Parsed parse(const QStringList &arguments)
 
     const QString program =
         arguments.isEmpty() ? QStringLiteral("verorez") : QFileInfo(arguments.first()).fileName();
-    // Without an application object the parser does not know the program's name.
-    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    // Without an application object the parser does not know the program's name; with one (to
+    // translate Qt's headings) it names the program as started, with its path.
+    QString usage = parser.helpText();
+    const QStringList started =
+        QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
+    const QString named =
+        started.isEmpty() ? QStringLiteral("<executable_name>") : started.constFirst();
+    if (const qsizetype at = usage.indexOf(named); at >= 0)
+        usage.replace(at, named.size(), program);
     Parsed parsed;
     if (!parser.parse(arguments)) {
         parsed.action = Action::Mistake;
