@@ -4,9 +4,9 @@
 // Each must be the English text of its line there, character for character. Never compiled.
 #pragma once
 
-// verorez.desktop
-QT_TRANSLATE_NOOP("desktop", "Reaction Game")                                                // GenericName
-QT_TRANSLATE_NOOP("desktop", "Catch the wandering button as often as you can in one minute") // Comment
-QT_TRANSLATE_NOOP("desktop", "reaction;click;button;arcade;")                                // Keywords
-// org.verorez.verorez.metainfo.xml
-QT_TRANSLATE_NOOP("desktop", "Catch the wandering button in one minute") // summary
+// verorez.desktop: GenericName, Comment and Keywords
+QT_TRANSLATE_NOOP("desktop", "Reaction Game")
+QT_TRANSLATE_NOOP("desktop", "Catch the wandering button as often as you can in one minute")
+QT_TRANSLATE_NOOP("desktop", "reaction;click;button;arcade;")
+// org.verorez.verorez.metainfo.xml: summary
+QT_TRANSLATE_NOOP("desktop", "Catch the wandering button in one minute")
