@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/l10n.h"
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
 #include "platform/soundcue.h"
@@ -44,13 +45,13 @@ QString waylandOnlyUnreachable(const commandline::Parsed &options)
     if (!path.startsWith('/')) {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         if (runtime.isEmpty())
-            return QStringLiteral("XDG_RUNTIME_DIR, which holds its socket, is not set");
+            return l10n::translate("main", "XDG_RUNTIME_DIR, which holds its socket, is not set");
         path = runtime + '/' + path;
     }
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
     if (size_t(path.size()) >= sizeof address.sun_path)
-        return QStringLiteral("the path of its socket is too long");
+        return l10n::translate("main", "the path of its socket is too long");
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const bool reached =
@@ -58,7 +59,8 @@ QString waylandOnlyUnreachable(const commandline::Parsed &options)
     if (fd >= 0)
         ::close(fd);
     return reached ? QString()
-                   : QStringLiteral("no compositor listens at %1").arg(QFile::decodeName(path));
+                   : l10n::translate("main", "no compositor listens at %1")
+                         .arg(QFile::decodeName(path));
 }
 
 // Qt aborts, with several lines about platform plugins, when the display cannot be reached or
@@ -79,15 +81,19 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
         return;
     }
     if (g_noDisplay)
-        std::fprintf(stderr,
-                     "verorez: cannot connect to the display \"%s\"; start the game from a "
-                     "desktop session.\n",
-                     g_display.constData());
+        std::fputs(qPrintable(l10n::translate("main", "verorez: cannot connect to the display "
+                                                      "\"%1\"; start the game from a desktop "
+                                                      "session.\n")
+                                  .arg(QString::fromLocal8Bit(g_display))),
+                   stderr);
     else
-        std::fprintf(stderr,
-                     "verorez: Qt could not start the platform \"%s\"; start the game from a "
-                     "desktop session, or name another platform with -platform.\n",
-                     g_platform.isEmpty() ? "xcb" : g_platform.constData());
+        std::fputs(qPrintable(l10n::translate("main", "verorez: Qt could not start the platform "
+                                                      "\"%1\"; start the game from a desktop "
+                                                      "session, or name another platform with "
+                                                      "-platform.\n")
+                                  .arg(g_platform.isEmpty() ? QStringLiteral("xcb")
+                                                            : QString::fromLocal8Bit(g_platform))),
+                   stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -99,6 +105,8 @@ int main(int argc, char *argv[])
     // A write past the file-size limit (ulimit -f) must fail with an error that the save can
     // undo and report, not end the game half way through it.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The player's language, before anything is said.
+    l10n::load();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -106,33 +114,43 @@ int main(int argc, char *argv[])
     switch (options.action) {
     case commandline::Action::Help:
     case commandline::Action::Version:
-        std::fputs(qPrintable(options.text), stdout);
-        return 0;
-    case commandline::Action::Mistake:
-        std::fputs(qPrintable(options.text), stderr);
-        return 2;
+    case commandline::Action::Mistake: {
+        // The help's headings and the parser's own messages are Qt's texts, which Qt translates
+        // only through an application object; one without a display serves.
+        QCoreApplication translating(argc, argv);
+        l10n::load();
+        const commandline::Parsed said = commandline::parse(arguments);
+        std::fputs(qPrintable(said.text),
+                   said.action == commandline::Action::Mistake ? stderr : stdout);
+        return said.action == commandline::Action::Mistake ? 2 : 0;
+    }
     case commandline::Action::Run:
         break;
     }
     if (!displayNamed(options)) {
-        std::fputs("verorez: no display to open the game on (DISPLAY is not set); start it from "
-                   "a desktop session.\n",
+        std::fputs(qPrintable(l10n::translate("main", "verorez: no display to open the game on "
+                                                      "(DISPLAY is not set); start it from a "
+                                                      "desktop session.\n")),
                    stderr);
         return 1;
     }
     if (const QString why = waylandOnlyUnreachable(options); !why.isEmpty()) {
-        std::fprintf(stderr,
-                     "verorez: cannot connect to the Wayland display \"%s\" (%s), and no X "
-                     "display is set (DISPLAY); start the game from a desktop session.\n",
-                     qgetenv("WAYLAND_DISPLAY").constData(), qPrintable(why));
+        std::fputs(qPrintable(l10n::translate("main", "verorez: cannot connect to the Wayland "
+                                                      "display \"%1\" (%2), and no X display is "
+                                                      "set (DISPLAY); start the game from a "
+                                                      "desktop session.\n")
+                                  .arg(QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY")), why)),
+                   stderr);
         return 1;
     }
     // Started from the desktop's menu, the game keeps its scores in the user's data directory.
     if (options.dataDir) {
         const QString failure = commandline::enterDataDirectory();
         if (!failure.isEmpty())
-            std::fprintf(stderr, "verorez: %s; the high scores stay in the current directory.\n",
-                         qPrintable(failure));
+            std::fputs(qPrintable(l10n::translate("main", "verorez: %1; the high scores stay in "
+                                                          "the current directory.\n")
+                                      .arg(failure)),
+                       stderr);
     }
 
     // On GNOME's Wayland the game runs on XWayland unless the player names a platform: there
@@ -151,6 +169,7 @@ int main(int argc, char *argv[])
     g_qtHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(g_qtHandler);
+    l10n::load();
     QApplication::setApplicationName(QStringLiteral("Verorez"));
     QApplication::setApplicationVersion(commandline::version());
     QApplication::setDesktopFileName(QStringLiteral("org.verorez.verorez"));

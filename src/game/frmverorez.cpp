@@ -2,6 +2,7 @@
 // The game window and the control of a game: new, start, pause, the countdown, its end.
 #include "game/frmverorez.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,21 +64,28 @@ frmVerorez::frmVerorez(GameState &state, HiscoreFile &hiscoreFile, RandomSource 
 void frmVerorez::createMenus()
 {
     QMenuBar *bar = named(menuBar(), u"menuBar");
-    mnuFile = named(bar->addMenu(QStringLiteral("&File")), u"mnuFile");
-    mnuFileExit = named(mnuFile->addAction(QStringLiteral("E&xit")), u"mnuFileExit");
+    mnuFile = named(bar->addMenu(QCoreApplication::translate("frmVerorez", "&File")), u"mnuFile");
+    mnuFileExit =
+        named(mnuFile->addAction(QCoreApplication::translate("frmVerorez", "E&xit", "menu")),
+              u"mnuFileExit");
     mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mnuFileExit, &QAction::triggered, this, &frmVerorez::mnuFileExit_Click);
 
-    mnuOptions = named(bar->addMenu(QStringLiteral("&Options")), u"mnuOptions");
-    mnuOptionsHigh = named(mnuOptions->addAction(QStringLiteral("High &score")), u"mnuOptionsHigh");
+    mnuOptions =
+        named(bar->addMenu(QCoreApplication::translate("frmVerorez", "&Options")), u"mnuOptions");
+    mnuOptionsHigh =
+        named(mnuOptions->addAction(QCoreApplication::translate("frmVerorez", "High &score")),
+              u"mnuOptionsHigh");
     mnuOptionsHigh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(mnuOptionsHigh, &QAction::triggered, this, &frmVerorez::mnuOptionsHigh_Click);
 
-    mnuQ = named(bar->addMenu(QStringLiteral("?")), u"mnuQ");
-    mnuQContents = named(mnuQ->addAction(QStringLiteral("&Contents")), u"mnuQContents");
+    mnuQ = named(bar->addMenu(QCoreApplication::translate("frmVerorez", "?")), u"mnuQ");
+    mnuQContents = named(mnuQ->addAction(QCoreApplication::translate("frmVerorez", "&Contents")),
+                         u"mnuQContents");
     mnuQContents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(mnuQContents, &QAction::triggered, this, &frmVerorez::mnuQContents_Click);
-    mnuQHelp = named(mnuQ->addAction(QStringLiteral("&Help")), u"mnuQHelp");
+    mnuQHelp =
+        named(mnuQ->addAction(QCoreApplication::translate("frmVerorez", "&Help")), u"mnuQHelp");
     mnuQHelp->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuQHelp, &QAction::triggered, this, &frmVerorez::mnuQHelp_Click);
 }
@@ -114,16 +122,19 @@ void frmVerorez::createControls()
         return b;
     };
 
-    lblCounter = label(u"lblCounter", QStringLiteral("Counter:"), 240);
+    lblCounter = label(u"lblCounter", QCoreApplication::translate("frmVerorez", "Counter:"), 240);
     txtCounter = numberBox(u"txtCounter", QStringLiteral("0"), 720);
-    txtCounter->setAccessibleName(QStringLiteral("Counter"));
-    lblTimer = label(u"lblTimer", QStringLiteral("Timer:"), 1920);
+    txtCounter->setAccessibleName(QCoreApplication::translate("frmVerorez", "Counter"));
+    lblTimer = label(u"lblTimer", QCoreApplication::translate("frmVerorez", "Timer:"), 1920);
     txtTimer = numberBox(u"txtTimer", QStringLiteral("60"), 2400);
-    txtTimer->setAccessibleName(QStringLiteral("Timer"));
-    cmdNew = button(u"cmdNew", QStringLiteral("&New"), 36, 3960);
-    cmdStart = button(u"cmdStart", QStringLiteral("&Start"), 27.75, 5040);
-    cmdPause = button(u"cmdPause", QStringLiteral("&Pause"), 27.75, 6120);
-    cmdExit = button(u"cmdExit", QStringLiteral("E&xit"), 36, 7200);
+    txtTimer->setAccessibleName(QCoreApplication::translate("frmVerorez", "Timer"));
+    cmdNew = button(u"cmdNew", QCoreApplication::translate("frmVerorez", "&New"), 36, 3960);
+    cmdStart =
+        button(u"cmdStart", QCoreApplication::translate("frmVerorez", "&Start"), 27.75, 5040);
+    cmdPause =
+        button(u"cmdPause", QCoreApplication::translate("frmVerorez", "&Pause"), 27.75, 6120);
+    cmdExit =
+        button(u"cmdExit", QCoreApplication::translate("frmVerorez", "E&xit", "button"), 36, 7200);
 
     cmdVerorez = named(new TwipsButton(QStringLiteral("Verorez!"), c), u"cmdVerorez");
     cmdVerorez->setFont(designfont::font(QStringLiteral("Comic Sans MS"), 8.25, true));
@@ -291,7 +302,7 @@ void frmVerorez::cmdVerorez_Click()
 void frmVerorez::cmdVerorez_KeyDown(qint16 keyCode, qint16 /*shift*/)
 {
     if (keyCode == virtualkey::Execute)
-        m_messages.show(QStringLiteral("Did you try to cheet."));
+        m_messages.show(QCoreApplication::translate("frmVerorez", "Did you try to cheet."));
 }
 
 void frmVerorez::tmrVerorez_Timer()

@@ -4,6 +4,7 @@
 // the system says and what can be seen on disk.
 #include "platform/recordfile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -50,26 +51,30 @@ QString linkTargetPath(const QString &name)
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a directory");
+        return QCoreApplication::translate("recordfile", "a directory");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("recordfile", "a named pipe");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("recordfile", "a device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("recordfile", "a socket");
+    return QCoreApplication::translate("recordfile", "not a regular file");
 }
 
 // Why a file that is there cannot be used: it is no regular file, perhaps behind a link.
 QString notRegular(const QString &name, mode_t mode)
 {
     const QString kind = kindOf(mode);
-    const QString what = kind.startsWith(u'a') ? kind + QStringLiteral(", not a regular file")
-                                               : QStringLiteral("not a regular file");
+    const bool named =
+        S_ISDIR(mode) || S_ISFIFO(mode) || S_ISCHR(mode) || S_ISBLK(mode) || S_ISSOCK(mode);
+    const QString what =
+        named ? QCoreApplication::translate("recordfile", "%1, not a regular file").arg(kind)
+              : QCoreApplication::translate("recordfile", "not a regular file");
     const QString target = linkTargetPath(name);
     if (!target.isEmpty())
-        return QStringLiteral("it is a link to \"%1\", which is %2").arg(target, what);
-    return QStringLiteral("it is %1").arg(what);
+        return QCoreApplication::translate("recordfile", "it is a link to \"%1\", which is %2")
+            .arg(target, what);
+    return QCoreApplication::translate("recordfile", "it is %1").arg(what);
 }
 
 // What the system said, in plain words, for the failures that read and write share.
@@ -77,43 +82,47 @@ QString commonReason(int error)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("recordfile", "the disk is full");
 #ifdef EDQUOT
     case EDQUOT:
-        return QStringLiteral("the disk quota is used up");
+        return QCoreApplication::translate("recordfile", "the disk quota is used up");
 #endif
     case EROFS:
-        return QStringLiteral("the file system it is on is read-only");
+        return QCoreApplication::translate("recordfile", "the file system it is on is read-only");
     case EFBIG:
-        return QStringLiteral("the file would grow past the allowed size");
+        return QCoreApplication::translate("recordfile",
+                                           "the file would grow past the allowed size");
     case EIO:
-        return QStringLiteral("the disk reported a read or write error");
+        return QCoreApplication::translate("recordfile", "the disk reported a read or write error");
     case EISDIR:
-        return QStringLiteral("it is a directory, not a file");
+        return QCoreApplication::translate("recordfile", "it is a directory, not a file");
     case ENOTDIR:
-        return QStringLiteral("a part of its path is not a directory");
+        return QCoreApplication::translate("recordfile", "a part of its path is not a directory");
     case ENAMETOOLONG:
-        return QStringLiteral("its path is too long");
+        return QCoreApplication::translate("recordfile", "its path is too long");
     case ELOOP:
-        return QStringLiteral("its path runs through too many symbolic links");
+        return QCoreApplication::translate("recordfile",
+                                           "its path runs through too many symbolic links");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("too many files are open");
+        return QCoreApplication::translate("recordfile", "too many files are open");
     case ENOMEM:
-        return QStringLiteral("the computer ran out of memory");
+        return QCoreApplication::translate("recordfile", "the computer ran out of memory");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("the file is in use");
+        return QCoreApplication::translate("recordfile", "the file is in use");
     case EAGAIN:
-        return QStringLiteral("another program has locked it");
+        return QCoreApplication::translate("recordfile", "another program has locked it");
     case EXDEV:
-        return QStringLiteral("it lies on another file system");
+        return QCoreApplication::translate("recordfile", "it lies on another file system");
     case EPERM:
-        return QStringLiteral("the system does not allow it to be changed");
+        return QCoreApplication::translate("recordfile",
+                                           "the system does not allow it to be changed");
     default: {
         const QString text = QString::fromLocal8Bit(std::strerror(error));
-        return text.isEmpty() ? QStringLiteral("an unexpected error occurred")
-                              : text.at(0).toLower() + text.mid(1);
+        return text.isEmpty()
+                   ? QCoreApplication::translate("recordfile", "an unexpected error occurred")
+                   : text.at(0).toLower() + text.mid(1);
     }
     }
 }
@@ -124,23 +133,24 @@ QString missingReason(const QString &name)
 {
     struct stat here = {};
     if (::stat(".", &here) != 0 || here.st_nlink == 0)
-        return QStringLiteral("its directory no longer exists");
+        return QCoreApplication::translate("recordfile", "its directory no longer exists");
     const QString target = linkTargetPath(name);
     if (!target.isEmpty())
-        return QStringLiteral("it is a link to \"%1\", in a directory that does not exist")
+        return QCoreApplication::translate(
+                   "recordfile", "it is a link to \"%1\", in a directory that does not exist")
             .arg(target);
-    return QStringLiteral("its directory no longer exists");
+    return QCoreApplication::translate("recordfile", "its directory no longer exists");
 }
 
 QString readReason(const QString &name, int error)
 {
     switch (error) {
     case EACCES:
-        return QStringLiteral("you have no permission to read it");
+        return QCoreApplication::translate("recordfile", "you have no permission to read it");
     case ENOENT:
         return missingReason(name);
     case EIO:
-        return QStringLiteral("the disk reported a read error");
+        return QCoreApplication::translate("recordfile", "the disk reported a read error");
     default:
         return commonReason(error);
     }
@@ -158,18 +168,20 @@ QString writeReason(const QString &name, int error, bool existed)
         // A file that may not be read either (mode 000, say) is no read-only file.
         const QByteArray path = encoded(name);
         if (::faccessat(AT_FDCWD, path.constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES)
-            return QStringLiteral("you have no permission to read or write it");
+            return QCoreApplication::translate("recordfile",
+                                               "you have no permission to read or write it");
         struct stat st = {};
         if (::stat(path.constData(), &st) == 0 && (st.st_mode & 0222) == 0)
-            return QStringLiteral("the file is read-only");
-        return QStringLiteral("you have no permission to write to it");
+            return QCoreApplication::translate("recordfile", "the file is read-only");
+        return QCoreApplication::translate("recordfile", "you have no permission to write to it");
     }
     const QString target = linkTargetPath(name);
     const QString directory = target.isEmpty() ? QStringLiteral(".") : QFileInfo(target).path();
     struct stat st = {};
     if (::stat(encoded(directory).constData(), &st) == 0 && (st.st_mode & 0222) == 0)
-        return QStringLiteral("the directory is read-only");
-    return QStringLiteral("you have no permission to create files in its directory");
+        return QCoreApplication::translate("recordfile", "the directory is read-only");
+    return QCoreApplication::translate("recordfile",
+                                       "you have no permission to create files in its directory");
 }
 
 // Reads up to length bytes from offset; fewer at the end of the file. -1 on failure.
@@ -333,8 +345,9 @@ Turn::~Turn()
 
 QString Turn::busyReason() const
 {
-    return QStringLiteral("another copy of the game kept it busy for %1 seconds")
-        .arg(LockWaitMs / 1000);
+    return QCoreApplication::translate("recordfile",
+                                       "another copy of the game kept it busy for %n seconds",
+                                       nullptr, LockWaitMs / 1000);
 }
 
 void Turn::open()
@@ -449,10 +462,11 @@ ReadResult readWhole(const QString &name, qint64 maxLength)
         const int error = errno;
         if (error == ENOENT && !mode) {
             const QString target = linkTargetPath(name);
-            return fail(
-                target.isEmpty()
-                    ? QStringLiteral("it does not exist")
-                    : QStringLiteral("it is a link to \"%1\", which does not exist").arg(target));
+            return fail(target.isEmpty()
+                            ? QCoreApplication::translate("recordfile", "it does not exist")
+                            : QCoreApplication::translate(
+                                  "recordfile", "it is a link to \"%1\", which does not exist")
+                                  .arg(target));
         }
         result.exists = true;
         return fail(mode ? notRegular(name, mode) : readReason(name, error));
@@ -466,7 +480,8 @@ ReadResult readWhole(const QString &name, qint64 maxLength)
     }
     if (st.st_size > maxLength) {
         ::close(fd);
-        return fail(QStringLiteral("it holds %1 bytes, more than the %2 it may hold")
+        return fail(QCoreApplication::translate("recordfile",
+                                                "it holds %1 bytes, more than the %2 it may hold")
                         .arg(qint64(st.st_size))
                         .arg(maxLength));
     }
@@ -478,7 +493,9 @@ ReadResult readWhole(const QString &name, qint64 maxLength)
     if (got < 0)
         return fail(readReason(name, error));
     if (got > maxLength)
-        return fail(QStringLiteral("it grew past the %1 bytes it may hold").arg(maxLength));
+        return fail(
+            QCoreApplication::translate("recordfile", "it grew past the %1 bytes it may hold")
+                .arg(maxLength));
     result.bytes.truncate(got);
     return result;
 }

@@ -82,22 +82,28 @@ SoundBackend *ModuleSoundCue::backend()
     const QString path =
         soundModulePath(QCoreApplication::applicationDirPath(), QStringLiteral(VEROREZ_MODULEDIR));
     if (path.isEmpty()) {
-        qCWarning(lcVerorez, "the sound module %s is missing; the cues will beep",
-                  SoundModuleFileName);
+        qCWarning(lcVerorez, "%s",
+                  qUtf8Printable(QCoreApplication::translate(
+                                     "sound", "the sound module %1 is missing; the cues will beep")
+                                     .arg(QString::fromLatin1(SoundModuleFileName))));
         return nullptr;
     }
     QLibrary module(path);
     if (!module.load()) {
-        qCWarning(lcVerorez, "the sound module could not be loaded (%s); the cues will beep",
-                  qUtf8Printable(module.errorString()));
+        qCWarning(
+            lcVerorez, "%s",
+            qUtf8Printable(QCoreApplication::translate("sound", "the sound module could not be "
+                                                                "loaded (%1); the cues will beep")
+                               .arg(module.errorString())));
         return nullptr;
     }
     auto create = reinterpret_cast<CreateSoundBackend *>(module.resolve(CreateSoundBackendName));
     if (!create) {
-        qCWarning(lcVerorez,
-                  "the sound module %s has no entry point %s (is it another program's?); the "
-                  "cues will beep",
-                  qUtf8Printable(path), CreateSoundBackendName);
+        qCWarning(lcVerorez, "%s",
+                  qUtf8Printable(QCoreApplication::translate(
+                                     "sound", "the sound module %1 has no entry point %2 (is it "
+                                              "another program's?); the cues will beep")
+                                     .arg(path, QString::fromLatin1(CreateSoundBackendName))));
         return nullptr;
     }
     // The module stays loaded to the end: the backend's code lives in it.

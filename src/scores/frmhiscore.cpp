@@ -2,6 +2,7 @@
 // The high-score table window: shows the table, inserts a pending score, saves on Exit.
 #include "scores/frmhiscore.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,7 +30,7 @@ frmHiscore::frmHiscore(GameState &state, HiscoreFile &file, ScoreWindows &window
     : m_state(state), m_file(file), m_windows(windows)
 {
     named(this, u"frmHiscore");
-    setWindowTitle(QStringLiteral("Verorez 1.1 ( Hi score )"));
+    setWindowTitle(QCoreApplication::translate("frmHiscore", "Verorez 1.1 ( Hi score )"));
     QWidget *c = client();
     c->setAutoFillBackground(true);
     setColour(c, QPalette::Window, Background);
@@ -52,13 +53,16 @@ frmHiscore::frmHiscore(GameState &state, HiscoreFile &file, ScoreWindows &window
             p == 7 ? QStringLiteral("txtNAme7") : QStringLiteral("txtName%1").arg(p);
         txtName[p - 1] = box(nameBox, Qt::AlignLeft, 360, top, 3855);
         txtName[p - 1]->setText(QStringLiteral("Name%1").arg(p));
-        txtName[p - 1]->setAccessibleName(QStringLiteral("Name of place %1").arg(p));
+        txtName[p - 1]->setAccessibleName(
+            QCoreApplication::translate("frmHiscore", "Name of place %1").arg(p));
         txtPoint[p - 1] = box(QStringLiteral("txtPoint%1").arg(p), Qt::AlignRight, 4680, top, 1455);
         txtPoint[p - 1]->setText(QStringLiteral("0"));
-        txtPoint[p - 1]->setAccessibleName(QStringLiteral("Points of place %1").arg(p));
+        txtPoint[p - 1]->setAccessibleName(
+            QCoreApplication::translate("frmHiscore", "Points of place %1").arg(p));
     }
 
-    cmdExit = named(new ColourButton(QStringLiteral("E&xit"), c), u"cmdExit");
+    cmdExit =
+        named(new ColourButton(QCoreApplication::translate("frmHiscore", "E&xit"), c), u"cmdExit");
     cmdExit->setFont(designfont::font(QStringLiteral("Zurich Blk BT"), 18, false));
     cmdExit->setAutoDefault(false);
     clickAtOnceOnAccessKey(cmdExit);

@@ -2,6 +2,7 @@
 // The score entry dialog: the rank of the new score, and the hand-over to the table window.
 #include "scores/frmpoints.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,19 +56,23 @@ public:
     }
 };
 
+// The name the dialog offers first, which is no player's name.
+constexpr char DefaultName[] = QT_TRANSLATE_NOOP("frmPoints", "Your Name");
+
 } // namespace
 
 frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windows)
     : m_state(state), m_messages(messages), m_windows(windows)
 {
     named(this, u"frmPoints");
-    setWindowTitle(QStringLiteral(" Verorez 1.1 ( Points )"));
+    setWindowTitle(QCoreApplication::translate("frmPoints", " Verorez 1.1 ( Points )"));
     QWidget *c = client();
     c->setAutoFillBackground(true);
 
     const QFont adlib = designfont::font(QStringLiteral("AdLib BT"), 20.25);
-    txtName = named(new TextBox(QStringLiteral("Your Name"), c), u"txtName");
-    txtName->setAccessibleName(QStringLiteral("Name"));
+    txtName =
+        named(new TextBox(QCoreApplication::translate("frmPoints", DefaultName), c), u"txtName");
+    txtName->setAccessibleName(QCoreApplication::translate("frmPoints", "Name"));
     txtName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtName->setFont(adlib);
     // Every name must fit a record of the high-score file, in its code page.
@@ -75,15 +80,16 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     txtName->setValidator(new CodePageValidator(txtName));
     twips::place(txtName, 480, 1080, 2895, 495);
 
-    txtPoint = named(new QLineEdit(QStringLiteral("Got 0 Points"), c), u"txtPoint");
-    txtPoint->setAccessibleName(QStringLiteral("Points"));
+    txtPoint = named(new QLineEdit(QCoreApplication::translate("frmPoints", "Got 0 Points"), c),
+                     u"txtPoint");
+    txtPoint->setAccessibleName(QCoreApplication::translate("frmPoints", "Points"));
     txtPoint->setReadOnly(true);
     txtPoint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     txtPoint->setFont(adlib);
     txtPoint->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     twips::place(txtPoint, 3360, 1080, 3495, 495);
 
-    cmdOK = named(new ColourButton(QStringLiteral("OK"), c), u"cmdOK");
+    cmdOK = named(new ColourButton(QCoreApplication::translate("frmPoints", "OK"), c), u"cmdOK");
     cmdOK->setFont(designfont::font(QStringLiteral("AdLib BT"), 36, true));
     cmdOK->setDefault(true);
     twips::place(cmdOK, 2880, 1800, 1335, 795);
@@ -147,7 +153,8 @@ void frmPoints::showEvent(QShowEvent *event)
 
 void frmPoints::Form_Activate()
 {
-    txtPoint->setText(QStringLiteral("got %1 points").arg(m_state.Score));
+    txtPoint->setText(
+        QCoreApplication::translate("frmPoints", "got %n points", nullptr, m_state.Score));
     m_state.NewScorePending = True;
     // The new score has no place until OK ranks it. A table window left open since the game
     // can be activated before that, and must not insert the score at an earlier game's place.
@@ -156,8 +163,13 @@ void frmPoints::Form_Activate()
 
 void frmPoints::cmdOK_Click()
 {
-    if (txtName->text() == QStringLiteral("Your Name")) {
-        m_messages.show(QStringLiteral("Don't you want to change your name"));
+    // The untouched name is refused as the player's language offers it, and as the game's own
+    // English has it, so that no language's default ever enters the table.
+    const QString name = txtName->text();
+    if (name == QCoreApplication::translate("frmPoints", DefaultName) ||
+        name == QLatin1String(DefaultName)) {
+        m_messages.show(
+            QCoreApplication::translate("frmPoints", "Don't you want to change your name"));
         return;
     }
     m_state.PlayerName = txtName->text();

@@ -3,6 +3,7 @@
 // from the start of the file and written back in place, in one write.
 #include "scores/hiscorefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/messagebox.h"
@@ -50,7 +51,8 @@ void HiscoreFile::LoadHiscoreTable(GameState &state)
         m_newEntries.clear();
         if (!read.ok) {
             // Writing the stamp now would be writing into a file whose table is unknown.
-            message = QStringLiteral("Could not read the high scores from %1: %2.");
+            message = QCoreApplication::translate("hiscorefile",
+                                                  "Could not read the high scores from %1: %2.");
             message = message.arg(quoted(recordfile::absolutePath(name)), read.reason);
         } else {
             QByteArray stamp;
@@ -59,8 +61,10 @@ void HiscoreFile::LoadHiscoreTable(GameState &state)
                 turn.writeAt(MakerStart, recordsOf(stamp, MakerStart, MakerStart + RecordSize));
             if (!written.ok) {
                 message = read.exists
-                              ? QStringLiteral("Could not update the high score file %1: %2.")
-                              : QStringLiteral("Could not create the high score file %1: %2.");
+                              ? QCoreApplication::translate(
+                                    "hiscorefile", "Could not update the high score file %1: %2.")
+                              : QCoreApplication::translate(
+                                    "hiscorefile", "Could not create the high score file %1: %2.");
                 message = message.arg(quoted(recordfile::absolutePath(name)), written.reason);
             }
         }
@@ -91,15 +95,19 @@ bool HiscoreFile::save(GameState &state, bool last)
         const recordfile::ReadResult read = turn.readStart(TableEnd);
         if (read.busy) {
             m_saveOwed = true;
-            message = last ? QStringLiteral("Could not save the high scores to %1: %2. The "
-                                            "scores played since the last save are lost.")
-                           : QStringLiteral("Could not save the high scores to %1: %2. The table "
-                                            "keeps them, and its next Exit, or the end of the "
-                                            "game, tries again.");
+            message =
+                last ? QCoreApplication::translate("hiscorefile",
+                                                   "Could not save the high scores to %1: %2. The "
+                                                   "scores played since the last save are lost.")
+                     : QCoreApplication::translate(
+                           "hiscorefile", "Could not save the high scores to %1: %2. The table "
+                                          "keeps them, and its next Exit, or the end of the "
+                                          "game, tries again.");
             message = message.arg(path, read.reason);
         } else if (!read.ok && m_loadFailed) {
-            message = QStringLiteral("Could not save the high scores to %1: the file that is "
-                                     "there could not be read (%2), so it is left as it is.")
+            message = QCoreApplication::translate(
+                          "hiscorefile", "Could not save the high scores to %1: the file that is "
+                                         "there could not be read (%2), so it is left as it is.")
                           .arg(path, read.reason);
         } else {
             if (read.ok && (m_loadFailed || m_fileTable)) {
@@ -124,12 +132,15 @@ bool HiscoreFile::save(GameState &state, bool last)
                 turn.writeAt(TableStart, recordsOf(table, TableStart, TableEnd));
             if (written.eitherMayStay) {
                 m_maybeTable = tableOf(state);
-                message = QStringLiteral("Could not save the high scores to %1 for sure: %2, and "
-                                         "again when the table before was put back. The file "
-                                         "may hold the new table or the one before.")
-                              .arg(path, written.reason);
+                message =
+                    QCoreApplication::translate(
+                        "hiscorefile", "Could not save the high scores to %1 for sure: %2, and "
+                                       "again when the table before was put back. The file "
+                                       "may hold the new table or the one before.")
+                        .arg(path, written.reason);
             } else if (!written.ok) {
-                message = QStringLiteral("Could not save the high scores to %1: %2.")
+                message = QCoreApplication::translate("hiscorefile",
+                                                      "Could not save the high scores to %1: %2.")
                               .arg(path, written.reason);
             } else {
                 m_loadFailed = false;

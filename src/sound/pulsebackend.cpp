@@ -6,6 +6,7 @@
 #include "platform/soundbackend.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <condition_variable>
@@ -178,10 +179,14 @@ private:
         if (!pcm) {
             s.state = Sample::Bad;
             s.file = QByteArray();
-            qCWarning(lcSound, "the sound cue %s cannot be played (%s); it will beep",
-                      qUtf8Printable(path),
-                      result.ok ? "it is not a sound file the game can play"
-                                : qUtf8Printable(result.reason));
+            qCWarning(
+                lcSound, "%s",
+                qUtf8Printable(QCoreApplication::translate(
+                                   "sound", "the sound cue %1 cannot be played (%2); it will beep")
+                                   .arg(path, result.ok ? QCoreApplication::translate(
+                                                              "sound", "it is not a sound file the "
+                                                                       "game can play")
+                                                        : result.reason)));
             if (s.dueCue != 0 && s.dueCue == m_cue)
                 beepSoon();
             s.dueCue = 0;
@@ -280,9 +285,12 @@ private:
         s.state = Sample::Bad;
         s.file = QByteArray();
         if (pa_context_get_state(m_context) == PA_CONTEXT_READY)
-            qCWarning(lcSound,
-                      "the sound server took no copy of the sound cue %s (%s); it will beep",
-                      qUtf8Printable(s.path), pa_strerror(pa_context_errno(m_context)));
+            qCWarning(lcSound, "%s",
+                      qUtf8Printable(QCoreApplication::translate(
+                                         "sound", "the sound server took no copy of the sound "
+                                                  "cue %1 (%2); it will beep")
+                                         .arg(s.path, QString::fromLocal8Bit(pa_strerror(
+                                                          pa_context_errno(m_context))))));
     }
 
     void start(Sample &s)
@@ -320,10 +328,17 @@ private:
         m_warned = true;
         const char *why = pa_strerror(pa_context_errno(m_context));
         if (wasReady)
-            qCWarning(lcSound, "the sound server closed the connection (%s); the cues will beep",
-                      why);
+            qCWarning(lcSound, "%s",
+                      qUtf8Printable(QCoreApplication::translate(
+                                         "sound", "the sound server closed the connection (%1); "
+                                                  "the cues will beep")
+                                         .arg(QString::fromLocal8Bit(why))));
         else
-            qCWarning(lcSound, "no sound server to play the cues (%s); they will beep", why);
+            qCWarning(lcSound, "%s",
+                      qUtf8Printable(QCoreApplication::translate(
+                                         "sound", "no sound server to play the cues (%1); they "
+                                                  "will beep")
+                                         .arg(QString::fromLocal8Bit(why))));
     }
 
     // ---- on the connection's thread, with the lock held -----------------------------------

@@ -2,7 +2,10 @@
 // Parsing the command line with Qt's parser, without an application object yet.
 #include "startup/commandline.h"
 
+#include "platform/l10n.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,18 +48,20 @@ Parsed parse(const QStringList &arguments)
     QCommandLineParser parser;
     // Qt's options come with one dash: "-platform" is one option, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Verorez, a reaction game: catch the wandering button as often as you can "
+    parser.setApplicationDescription(l10n::translate(
+        "commandline", "Verorez, a reaction game: catch the wandering button as often as you can "
                        "in one minute.\nQt's own options, such as -platform and -style, work "
                        "too."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and exits."));
-    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Shows the version and exits."));
+                                  l10n::translate("commandline", "Shows this help and exits."));
+    const QCommandLineOption versionOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        l10n::translate("commandline", "Shows the version and exits."));
     const QCommandLineOption dataDir(
         QStringLiteral("data-dir"),
-        QStringLiteral("Keeps the high scores (Hiscore.dat) in the user's data directory, %1, "
-                       "instead of the current directory.")
+        l10n::translate("commandline",
+                        "Keeps the high scores (Hiscore.dat) in the user's data directory, %1, "
+                        "instead of the current directory.")
             .arg(QDir::toNativeSeparators(dataDirectory())));
     parser.addOption(help);
     parser.addOption(versionOption);
@@ -71,16 +76,24 @@ Parsed parse(const QStringList &arguments)
 
     const QString program =
         arguments.isEmpty() ? QStringLiteral("verorez") : QFileInfo(arguments.first()).fileName();
-    // Without an application object the parser does not know the program's name.
-    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+    // Without an application object the parser does not know the program's name; with one (to
+    // translate Qt's headings) it names the program as started, with its path.
+    QString usage = parser.helpText();
+    const QStringList started =
+        QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
+    const QString named =
+        started.isEmpty() ? QStringLiteral("<executable_name>") : started.constFirst();
+    if (const qsizetype at = usage.indexOf(named); at >= 0)
+        usage.replace(at, named.size(), program);
     Parsed parsed;
     if (!parser.parse(arguments)) {
         parsed.action = Action::Mistake;
         parsed.text = program + QStringLiteral(": ") + parser.errorText() + u'\n' + usage;
     } else if (!parser.positionalArguments().isEmpty()) {
         parsed.action = Action::Mistake;
-        parsed.text = program + QStringLiteral(": unexpected argument: ") +
-                      parser.positionalArguments().constFirst() + u'\n' + usage;
+        parsed.text = l10n::translate("commandline", "%1: unexpected argument: %2")
+                          .arg(program, parser.positionalArguments().constFirst()) +
+                      u'\n' + usage;
     } else if (parser.isSet(help)) {
         parsed.action = Action::Help;
         parsed.text = usage;
@@ -117,11 +130,12 @@ DataPlace dataPlace()
         const QByteArray home = qgetenv("HOME");
         if (home.isEmpty())
             return {{},
-                    QStringLiteral("HOME is not set, so there is no home directory to keep the "
-                                   "scores in")};
+                    l10n::translate("commandline",
+                                    "HOME is not set, so there is no home directory to keep the "
+                                    "scores in")};
         if (!home.startsWith('/'))
             return {{},
-                    QStringLiteral("HOME (\"%1\") is not an absolute path")
+                    l10n::translate("commandline", "HOME (\"%1\") is not an absolute path")
                         .arg(QFile::decodeName(home))};
         base = home + "/.local/share";
     }
@@ -145,21 +159,23 @@ QString directoryReason(const QByteArray &path, int error)
             ::stat(path.constData(), &st) != 0) {
             // A link that goes round in a circle leads nowhere either, but its target is there.
             if (errno == ELOOP)
-                return QStringLiteral("%1 is a link that leads through too many symbolic links")
+                return l10n::translate("commandline",
+                                       "%1 is a link that leads through too many symbolic links")
                     .arg(shown);
             char target[PATH_MAX];
             const ssize_t n = ::readlink(path.constData(), target, sizeof target);
-            return QStringLiteral("%1 is a link to \"%2\", which does not exist")
+            return l10n::translate("commandline", "%1 is a link to \"%2\", which does not exist")
                 .arg(shown, n > 0 ? QFile::decodeName(QByteArray(target, n)) : QString());
         }
         if (::stat(path.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
-            return QStringLiteral("%1 is not a directory").arg(shown);
+            return l10n::translate("commandline", "%1 is not a directory").arg(shown);
     }
     switch (error) {
     case EACCES:
-        return QStringLiteral("you have no permission to make or enter %1").arg(shown);
+        return l10n::translate("commandline", "you have no permission to make or enter %1")
+            .arg(shown);
     case EROFS:
-        return QStringLiteral("%1 lies on a read-only file system").arg(shown);
+        return l10n::translate("commandline", "%1 lies on a read-only file system").arg(shown);
     default:
         return QStringLiteral("%1: %2").arg(shown,
                                             lowerFirst(QString::fromLocal8Bit(strerror(error))));
@@ -200,7 +216,7 @@ QString enterDataDirectory()
             const int error = errno;
             // What is there already must be a directory, or lead to one.
             if (error != EEXIST || ::stat(part.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-                return QStringLiteral("cannot create the directory %1: %2")
+                return l10n::translate("commandline", "cannot create the directory %1: %2")
                     .arg(shown, directoryReason(part, error));
         }
         if (end < 0)
@@ -208,7 +224,7 @@ QString enterDataDirectory()
     }
     if (::chdir(path.constData()) != 0) {
         const int error = errno;
-        return QStringLiteral("cannot enter the directory %1: %2")
+        return l10n::translate("commandline", "cannot enter the directory %1: %2")
             .arg(shown, directoryReason(path, error));
     }
     return {};

@@ -3,6 +3,7 @@
 // stopped at 3.5 s, the hand-over at 8 s or at a click.
 #include "startup/frmstart.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -44,12 +45,12 @@ frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_progra
         return p;
     };
     // Created back to front, so that each lies in front of the ones before it.
-    imgLogo1 = picture(u"imgLogo1", QStringLiteral("Logo, first piece"), u":/images/logo1.bmp",
-                       4200, 2400, 1500, 2250);
-    imgLogo2 = picture(u"imgLogo2", QStringLiteral("Logo, second piece"), u":/images/logo2.bmp",
-                       5640, 2520, 2250, 2250);
-    imgLogoText = picture(u"imgLogoText", QStringLiteral("Logo, name"), u":/images/logotext.bmp",
-                          3600, 4200, 4500, 750);
+    imgLogo1 = picture(u"imgLogo1", QCoreApplication::translate("frmStart", "Logo, first piece"),
+                       u":/images/logo1.bmp", 4200, 2400, 1500, 2250);
+    imgLogo2 = picture(u"imgLogo2", QCoreApplication::translate("frmStart", "Logo, second piece"),
+                       u":/images/logo2.bmp", 5640, 2520, 2250, 2250);
+    imgLogoText = picture(u"imgLogoText", QCoreApplication::translate("frmStart", "Logo, name"),
+                          u":/images/logotext.bmp", 3600, 4200, 4500, 750);
     connect(imgLogo1, &PictureControl::clicked, this, &frmStart::imgLogo1_Click);
     connect(imgLogo2, &PictureControl::clicked, this, &frmStart::imgLogo2_Click);
     connect(imgLogoText, &PictureControl::clicked, this, &frmStart::imgLogoText_Click);

@@ -10,15 +10,16 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# run NAME ENV... -- ARGS...: runs the game without any display, keeping its output and status.
+# run NAME ENV... -- ARGS...: runs the game without any display, in the C locale unless ENV
+# names another, keeping its output and status.
 run() {
     local name=$1
     shift
     local envs=()
     while [ "$1" != -- ]; do envs+=("$1"); shift; done
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$out/home" \
-        "${envs[@]}" timeout "${limit:-10}" "$bin" "$@" >"$out/$name.out" 2>"$out/$name.err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u LANGUAGE -u LC_ALL \
+        -u LC_MESSAGES LANG=C.UTF-8 HOME="$out/home" "${envs[@]}" timeout "${limit:-10}" "$bin" "$@" >"$out/$name.out" 2>"$out/$name.err"
     echo $? >"$out/$name.status"
 }
 status() { cat "$out/$1.status"; }
@@ -108,4 +109,26 @@ run wayland WAYLAND_DISPLAY=verorez-none XDG_RUNTIME_DIR="$out" --
     fail "an absent compositor printed more than one line: $(cat "$out/wayland.err")"
 grep -q "Wayland display \"verorez-none\" (no compositor listens at $out/verorez-none)" \
     "$out/wayland.err" || fail "an absent compositor: $(cat "$out/wayland.err")"
+# The player's language, in gettext's order; C and English keep the game's own texts.
+run help_de LANG=de_DE.UTF-8 -- --help
+grep -qF 'Zeigt diese Hilfe und beendet sich.' "$out/help_de.out" ||
+    fail "--help in German: $(cat "$out/help_de.out")"
+if [ -e /usr/share/qt6/translations/qtbase_de.qm ]; then
+    grep -q '^Aufruf: verorez' "$out/help_de.out" || fail "Qt's heading is not German: $(cat "$out/help_de.out")"
+fi
+run help_list LANGUAGE=pt:it LANG=fr_FR.UTF-8 -- --help
+grep -qF 'Mostra questo aiuto ed esce.' "$out/help_list.out" ||
+    fail "LANGUAGE=pt:it did not choose Italian: $(cat "$out/help_list.out")"
+for english in "LC_ALL=C LANGUAGE=de" "LANG=en_GB.UTF-8" "LC_MESSAGES=en_US.UTF-8 LANG=ru_RU.UTF-8"; do
+    # shellcheck disable=SC2086
+    run help_en $english -- --help
+    cmp -s "$out/help.out" "$out/help_en.out" || fail "--help with $english is not the game's own"
+done
+run wrong_ru LANG=ru_RU.UTF-8 -- stray
+[ "$(status wrong_ru)" = 2 ] || fail "a stray argument in Russian: status $(status wrong_ru)"
+grep -qF 'verorez: неожиданный аргумент: stray' "$out/wrong_ru.err" ||
+    fail "a stray argument in Russian: $(cat "$out/wrong_ru.err")"
+run nodisplay_fr LANG=fr_FR.UTF-8 --
+grep -qF 'verorez : aucun affichage où ouvrir le jeu' "$out/nodisplay_fr.err" ||
+    fail "no display, in French: $(cat "$out/nodisplay_fr.err")"
 echo "the command line behaves"

@@ -23,6 +23,20 @@ appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >/dev/null ||
     appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix"/share/metainfo/*.xml ||
     fail "the AppStream file does not name the licence GPL-3.0-or-later"
+# The catalogues where the program looks for them, and the menu entry's and AppStream file's
+# texts translated.
+for language in de es fr it ru; do
+    [ -s "$prefix/share/verorez/translations/verorez_$language.qm" ] ||
+        fail "share/verorez/translations/verorez_$language.qm is missing"
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$prefix/share/applications/org.verorez.verorez.desktop" ||
+            fail "the desktop entry has no $key[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$prefix"/share/metainfo/*.xml ||
+        fail "the AppStream file has no summary in $language"
+done
+(cd / && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=it_IT.UTF-8 "$prefix/bin/verorez" --help) |
+    grep -qF 'Mostra questo aiuto ed esce.' || fail "the installed program does not find its catalogues"
 check_desktop_entry "$prefix/share/applications/org.verorez.verorez.desktop" "$prefix/bin" \
     "$build/install-artifacts"
 

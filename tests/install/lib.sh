@@ -111,6 +111,17 @@ check_own_files() { # executable module sound-dir
     rm -rf "$cwd"
 }
 
+# The fonts the windows use, from Debian's packages, and the one Qt falls back to for the
+# glyphs they lack (Cyrillic, in Russian): fontconfig's first choice for the language.
+check_fonts_installed() {
+    local family
+    for family in "Comic Neue" "Lobster Two" "Inter" "Cabin Sketch"; do
+        fc-list "$family" family | grep -q . || fail "the font $family is not installed"
+    done
+    fc-match -s "Comic Neue:lang=ru" family | grep -qx 'DejaVu Sans' ||
+        fail "Qt's fallback for Cyrillic, DejaVu Sans, is not installed"
+}
+
 # No run-time search path: an empty entry would have the loader take libraries from the
 # working directory.
 check_no_runpath() { # elf...

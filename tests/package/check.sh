@@ -49,7 +49,8 @@ rm -rf "$out/lintian-tmp"
 linted=$(date +%s)
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for font in fonts-cabinsketch fonts-comic-neue fonts-inter fonts-lobstertwo; do
+# The bundled fonts' packages, and DejaVu Sans, which Qt draws the Cyrillic of Russian in.
+for font in fonts-cabinsketch fonts-comic-neue fonts-inter fonts-lobstertwo fonts-dejavu-core; do
     grep -qw "$font" <<<"$depends" || fail "the package does not depend on $font: $depends"
 done
 

@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Verorez, a reaction game: catch the wandering button as often as you can in one minute.
+Qt&apos;s own options, such as -platform and -style, work too.</source>
+        <translation>Verorez, un jeu de réflexes : attrapez le bouton baladeur autant de fois que possible en une minute.
+Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Keeps the high scores (Hiscore.dat) in the user&apos;s data directory, %1, instead of the current directory.</source>
+        <translation>Conserve les meilleurs scores (Hiscore.dat) dans le dossier de données de l&apos;utilisateur, %1, au lieu du dossier courant.</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument: %2</source>
+        <translation>%1 : argument inattendu : %2</translation>
+    </message>
+    <message>
+        <source>HOME is not set, so there is no home directory to keep the scores in</source>
+        <translation>HOME n&apos;est pas défini : il n&apos;y a donc pas de dossier personnel où conserver les scores</translation>
+    </message>
+    <message>
+        <source>HOME (&quot;%1&quot;) is not an absolute path</source>
+        <translation>HOME (« %1 ») n&apos;est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>%1 is a link that leads through too many symbolic links</source>
+        <translation>%1 est un lien qui passe par trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
+        <translation>%1 est un lien vers « %2 », qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>you have no permission to make or enter %1</source>
+        <translation>vous n&apos;avez pas le droit de créer %1 ni d&apos;y entrer</translation>
+    </message>
+    <message>
+        <source>%1 lies on a read-only file system</source>
+        <translation>%1 se trouve sur un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the directory %1: %2</source>
+        <translation>impossible d&apos;entrer dans le dossier %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>desktop</name>
+    <message>
+        <source>Reaction Game</source>
+        <translation>Jeu de réflexes</translation>
+    </message>
+    <message>
+        <source>Catch the wandering button as often as you can in one minute</source>
+        <translation>Attrapez le bouton baladeur autant de fois que possible en une minute</translation>
+    </message>
+    <message>
+        <source>reaction;click;button;arcade;</source>
+        <translation>réflexes;clic;bouton;arcade;</translation>
+    </message>
+    <message>
+        <source>Catch the wandering button in one minute</source>
+        <translation>Attrapez le bouton baladeur en une minute</translation>
+    </message>
+</context>
+<context>
+    <name>frmHiscore</name>
+    <message>
+        <source>Verorez 1.1 ( Hi score )</source>
+        <translation>Verorez 1.1 ( Meilleurs scores )</translation>
+    </message>
+    <message>
+        <source>Name of place %1</source>
+        <translation>Nom à la place %1</translation>
+    </message>
+    <message>
+        <source>Points of place %1</source>
+        <translation>Points à la place %1</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Fin</translation>
+    </message>
+</context>
+<context>
+    <name>frmPoints</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source> Verorez 1.1 ( Points )</source>
+        <translation> Verorez 1.1 ( Points )</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Got 0 Points</source>
+        <translation>0 point</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>got %n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Don&apos;t you want to change your name</source>
+        <translation>Vous ne voulez pas changer de nom ?</translation>
+    </message>
+</context>
+<context>
+    <name>frmStart</name>
+    <message>
+        <source>Logo, first piece</source>
+        <translation>Logo, premier morceau</translation>
+    </message>
+    <message>
+        <source>Logo, second piece</source>
+        <translation>Logo, deuxième morceau</translation>
+    </message>
+    <message>
+        <source>Logo, name</source>
+        <translation>Logo, nom</translation>
+    </message>
+</context>
+<context>
+    <name>frmVerorez</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>High &amp;score</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Counter:</source>
+        <translation>Points :</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Timer:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>Jo&amp;uer</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Did you try to cheet.</source>
+        <translation>Vous vouliez tricher ?</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>menu</comment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>button</comment>
+        <translation>Fi&amp;n</translation>
+    </message>
+</context>
+<context>
+    <name>hiscorefile</name>
+    <message>
+        <source>Could not read the high scores from %1: %2.</source>
+        <translation>Impossible de lire les meilleurs scores dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Could not update the high score file %1: %2.</source>
+        <translation>Impossible de mettre à jour le fichier des meilleurs scores %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Could not create the high score file %1: %2.</source>
+        <translation>Impossible de créer le fichier des meilleurs scores %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the high scores to %1: %2. The scores played since the last save are lost.</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 : %2. Les scores obtenus depuis le dernier enregistrement sont perdus.</translation>
+    </message>
+    <message>
+        <source>Could not save the high scores to %1: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 : %2. Le tableau les garde ; une nouvelle tentative aura lieu à sa prochaine fermeture ou à la fin du jeu.</translation>
+    </message>
+    <message>
+        <source>Could not save the high scores to %1: the file that is there could not be read (%2), so it is left as it is.</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 : le fichier existant n&apos;a pas pu être lu (%2), il est donc laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Could not save the high scores to %1 for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
+        <translation>L&apos;enregistrement des meilleurs scores dans %1 n&apos;est pas certain : %2, et de même en remettant le tableau précédent. Le fichier peut contenir le nouveau tableau ou l&apos;ancien.</translation>
+    </message>
+    <message>
+        <source>Could not save the high scores to %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>XDG_RUNTIME_DIR, which holds its socket, is not set</source>
+        <translation>XDG_RUNTIME_DIR, qui contient sa socket, n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>the path of its socket is too long</source>
+        <translation>le chemin de sa socket est trop long</translation>
+    </message>
+    <message>
+        <source>no compositor listens at %1</source>
+        <translation>aucun compositeur n&apos;écoute sur %1</translation>
+    </message>
+    <message>
+        <source>verorez: cannot connect to the display &quot;%1&quot;; start the game from a desktop session.
+</source>
+        <translation>verorez : impossible de se connecter à l&apos;affichage « %1 » ; lancez le jeu depuis une session de bureau.
+</translation>
+    </message>
+    <message>
+        <source>verorez: Qt could not start the platform &quot;%1&quot;; start the game from a desktop session, or name another platform with -platform.
+</source>
+        <translation>verorez : Qt n&apos;a pas pu démarrer la plateforme « %1 » ; lancez le jeu depuis une session de bureau, ou indiquez une autre plateforme avec -platform.
+</translation>
+    </message>
+    <message>
+        <source>verorez: no display to open the game on (DISPLAY is not set); start it from a desktop session.
+</source>
+        <translation>verorez : aucun affichage où ouvrir le jeu (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau.
+</translation>
+    </message>
+    <message>
+        <source>verorez: cannot connect to the Wayland display &quot;%1&quot; (%2), and no X display is set (DISPLAY); start the game from a desktop session.
+</source>
+        <translation>verorez : impossible de se connecter à l&apos;affichage Wayland « %1 » (%2), et aucun affichage X n&apos;est défini (DISPLAY) ; lancez le jeu depuis une session de bureau.
+</translation>
+    </message>
+    <message>
+        <source>verorez: %1; the high scores stay in the current directory.
+</source>
+        <translation>verorez : %1 ; les meilleurs scores restent dans le dossier courant.
+</translation>
+    </message>
+</context>
+<context>
+    <name>recordfile</name>
+    <message>
+        <source>a directory</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2</source>
+        <translation>c&apos;est un lien vers « %1 », qui est %2</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>c&apos;est %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the file system it is on is read-only</source>
+        <translation>son système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file would grow past the allowed size</source>
+        <translation>le fichier dépasserait la taille permise</translation>
+    </message>
+    <message>
+        <source>the disk reported a read or write error</source>
+        <translation>le disque a signalé une erreur de lecture ou d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a directory</source>
+        <translation>une partie de son chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>son chemin est trop long</translation>
+    </message>
+    <message>
+        <source>its path runs through too many symbolic links</source>
+        <translation>son chemin passe par trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>the computer ran out of memory</source>
+        <translation>l&apos;ordinateur manque de mémoire</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>le fichier est en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>another program has locked it</source>
+        <translation>un autre programme l&apos;a verrouillé</translation>
+    </message>
+    <message>
+        <source>it lies on another file system</source>
+        <translation>il se trouve sur un autre système de fichiers</translation>
+    </message>
+    <message>
+        <source>the system does not allow it to be changed</source>
+        <translation>le système n&apos;autorise pas sa modification</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>une erreur inattendue s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>its directory no longer exists</source>
+        <translation>son dossier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
+        <translation>c&apos;est un lien vers « %1 », dans un dossier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>vous n&apos;avez pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>the disk reported a read error</source>
+        <translation>le disque a signalé une erreur de lecture</translation>
+    </message>
+    <message>
+        <source>you have no permission to read or write it</source>
+        <translation>vous n&apos;avez pas le droit de le lire ni de l&apos;écrire</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to it</source>
+        <translation>vous n&apos;avez pas le droit d&apos;y écrire</translation>
+    </message>
+    <message>
+        <source>the directory is read-only</source>
+        <translation>le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>you have no permission to create files in its directory</source>
+        <translation>vous n&apos;avez pas le droit de créer des fichiers dans son dossier</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>c&apos;est un lien vers « %1 », qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 it may hold</source>
+        <translation>il contient %1 octets, plus que les %2 permis</translation>
+    </message>
+    <message>
+        <source>it grew past the %1 bytes it may hold</source>
+        <translation>il a dépassé les %1 octets permis</translation>
+    </message>
+</context>
+<context>
+    <name>sound</name>
+    <message>
+        <source>the sound cue %1 cannot be played (%2); it will beep</source>
+        <translation>le son %1 ne peut pas être joué (%2) ; un bip le remplacera</translation>
+    </message>
+    <message>
+        <source>it is not a sound file the game can play</source>
+        <translation>ce n&apos;est pas un fichier son que le jeu sait jouer</translation>
+    </message>
+    <message>
+        <source>the sound server took no copy of the sound cue %1 (%2); it will beep</source>
+        <translation>le serveur de son n&apos;a pas pris de copie du son %1 (%2) ; un bip le remplacera</translation>
+    </message>
+    <message>
+        <source>the sound server closed the connection (%1); the cues will beep</source>
+        <translation>le serveur de son a fermé la connexion (%1) ; des bips remplaceront les sons</translation>
+    </message>
+    <message>
+        <source>no sound server to play the cues (%1); they will beep</source>
+        <translation>aucun serveur de son pour jouer les sons (%1) ; des bips les remplaceront</translation>
+    </message>
+    <message>
+        <source>the sound module %1 is missing; the cues will beep</source>
+        <translation>le module de son %1 est absent ; des bips remplaceront les sons</translation>
+    </message>
+    <message>
+        <source>the sound module could not be loaded (%1); the cues will beep</source>
+        <translation>le module de son n&apos;a pas pu être chargé (%1) ; des bips remplaceront les sons</translation>
+    </message>
+    <message>
+        <source>the sound module %1 has no entry point %2 (is it another program&apos;s?); the cues will beep</source>
+        <translation>le module de son %1 n&apos;a pas de point d&apos;entrée %2 (appartient-il à un autre programme ?) ; des bips remplaceront les sons</translation>
+    </message>
+</context>
+</TS>
