@@ -29,7 +29,7 @@ public:
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert(QStringLiteral("HOME"), m_dir.path());
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        m_env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.path());
+        m_env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.filePath(QStringLiteral("pulse")));
         m_env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         const QString socket = m_dir.filePath(QStringLiteral("pulse/native"));
         if (kind == u"pulseaudio") {
@@ -45,9 +45,11 @@ public:
                                       "socket=%1")
                            .arg(socket)});
         } else {
-            // The graph first, then its PulseAudio server; the null sink is made through that.
+            // The graph first, then its session manager and its PulseAudio server; the null
+            // sink is made through that.
             start(QStringLiteral("pipewire"), {});
             waitFor(m_dir.filePath(QStringLiteral("pipewire-0")));
+            start(QStringLiteral("wireplumber"), {});
             m_answering = start(QStringLiteral("pipewire-pulse"), {});
         }
         m_env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
@@ -91,8 +93,9 @@ private:
     {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(m_env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->setStandardOutputFile(QProcess::nullDevice());
+        // What the servers say goes to a file beside them, kept for a failure's reading.
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->setStandardOutputFile(m_dir.filePath(program + QStringLiteral(".log")));
         p->start(program, args);
         p->waitForStarted(10000);
         m_processes.push_back(std::move(p));
@@ -150,11 +153,15 @@ void tst_SoundServer::stoppedServer()
     std::unique_ptr<SoundBackend> backend(create());
     const QString cue = QStringLiteral(VEROREZ_HIT_CUE);
     backend->preload({cue});
-    // Played once the server holds the cue, so that the plays below are requests to play it.
+    // Played once the server is ready for it: the cue in its cache (PulseAudio) or the game's
+    // stream linked (PipeWire), so that the plays below are requests the server would answer.
     QTRY_VERIFY_WITH_TIMEOUT(
         s.pactl({QStringLiteral("list"), QStringLiteral("samples"), QStringLiteral("short")})
-            .value_or(QByteArray())
-            .contains("verorez-mcitest.wav"),
+                .value_or(QByteArray())
+                .contains("verorez-mcitest.wav") ||
+            s.pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")})
+                .value_or(QByteArray())
+                .contains("application.name = \"Verorez\""),
         15000);
     backend->play(cue);
     QTest::qWait(200);
