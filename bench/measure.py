@@ -11,6 +11,7 @@ load average before it, since other work on the machine moves the timings."""
 import argparse
 import glob
 import itertools
+import json
 import os
 import platform
 import shutil
@@ -693,34 +694,47 @@ def server_idle_cpu(s, fig, server, exe, seconds=30.0):
     p.stop()
 
 
-def sound_servers(build, fig, layout, rounds, say, size):
-    """The sound figures on PulseAudio and on PipeWire, each in a session of its own: the
-    capture path calibrated, a game with hits (the game's own module, which picks its path by
-    the server), the cue player on each path, the first cue after 10 s of quiet, and the
-    server's CPU while the game sits idle."""
+def sound_servers(build, out, fig, quick, say):
+    """The sound figures on PulseAudio and on PipeWire, each in a session of its own, run by
+    this script once more (the accessibility client binds to one session's bus per process)."""
+    for server in SERVERS:
+        path = os.path.join(out, f"figures-{server}.json")
+        args = [sys.executable, os.path.abspath(__file__), build, out, "--sound-server", server,
+                "--figures", path] + (["--quick"] if quick else [])
+        if subprocess.run(args).returncode != 0:
+            raise Failure(f"the sound figures on {SERVER_NAMES[server]} failed")
+        with open(path) as f:
+            for name, values in json.load(f).items():
+                for value, load in values:
+                    fig.add(name, value, load)
+
+
+def sound_server(build, fig, layout, rounds, say, size, server):
+    """One server's sound figures: the capture path calibrated, a game with hits (the game's
+    own module, which picks its path by the server), the cue player on each path, the first
+    cue after 10 s of quiet, and the server's CPU while the game sits idle."""
     player = os.path.join(build, "bench", "cueplayer")
     modules = {"cache": os.path.join(build, "bench", "verorez-sound-cache.so"),
                "stream": os.path.join(build, "bench", "verorez-sound-stream.so")}
-    for server in SERVERS:
-        with Session(f"bench-{server}", sound=server, sink="bench", size=size, log=None) as s:
-            s.watcher.start()
-            d = s.new_dir("game")
-            for f in ("verorez", "verorez-sound.so", *CUES):
-                shutil.copy2(os.path.join(build, f), d)
-            game = os.path.join(d, "verorez")
-            say(f"{server}: calibrating the capture path")
-            calibrate(s, fig, server, player, modules["cache"])
-            for i in range(rounds):
-                say(f"{server}: game with hits, {i + 1} of {rounds} (about 75 s)")
-                hit_game(s, fig, game, server, 60, layout)
-                for path, module in modules.items():
-                    say(f"{server}: cue player, {PATH_NAMES[path]}, {i + 1} of {rounds}")
-                    cue_run(s, fig, player, module, d, f"{server}_{path}")
+    with Session(f"bench-{server}", sound=server, sink="bench", size=size, log=None) as s:
+        s.watcher.start()
+        d = s.new_dir("game")
+        for f in ("verorez", "verorez-sound.so", *CUES):
+            shutil.copy2(os.path.join(build, f), d)
+        game = os.path.join(d, "verorez")
+        say(f"{server}: calibrating the capture path")
+        calibrate(s, fig, server, player, modules["cache"])
+        for i in range(rounds):
+            say(f"{server}: game with hits, {i + 1} of {rounds} (about 75 s)")
+            hit_game(s, fig, game, server, 60, layout)
             for path, module in modules.items():
-                say(f"{server}: the first cue after 10 s of quiet, {PATH_NAMES[path]}")
-                quiet_hits(s, fig, server, player, module, d, path)
-            say(f"{server}: the server's CPU, 30 s alone and 30 s with the game window")
-            server_idle_cpu(s, fig, server, game)
+                say(f"{server}: cue player, {PATH_NAMES[path]}, {i + 1} of {rounds}")
+                cue_run(s, fig, player, module, d, f"{server}_{path}")
+        for path, module in modules.items():
+            say(f"{server}: the first cue after 10 s of quiet, {PATH_NAMES[path]}")
+            quiet_hits(s, fig, server, player, module, d, path)
+        say(f"{server}: the server's CPU, 30 s alone and 30 s with the game window")
+        server_idle_cpu(s, fig, server, game)
 
 
 def calibrated(fig, server, name):
@@ -799,6 +813,9 @@ def main():
     ap.add_argument("build")
     ap.add_argument("out")
     ap.add_argument("--quick", action="store_true")
+    ap.add_argument("--sound-server", choices=SERVERS,
+                    help="only one server's sound figures, written to the --figures file")
+    ap.add_argument("--figures", help="where --sound-server writes its figures (JSON)")
     ap.add_argument("--sound-only", action="store_true",
                     help="only the sound figures, on PulseAudio and on PipeWire side by side")
     ap.add_argument("--quick-click-only", type=int, metavar="N",
@@ -824,8 +841,13 @@ def main():
         sys.stderr.write(f"[bench {now() - t_start:5.0f}s] {text}\n")
         sys.stderr.flush()
 
+    if a.sound_server:
+        sound_server(build, fig, layout, rounds, say, "1280x800x24", a.sound_server)
+        with open(a.figures, "w") as f:
+            json.dump(fig.values, f)
+        return 0
     if a.sound_only:
-        sound_servers(build, fig, layout, rounds, say, "1280x800x24")
+        sound_servers(build, a.out, fig, a.quick, say)
         text = (f"Sound on both servers: {rounds} game(s) with hits and {rounds} cue player "
                 f"run(s) per path on each; load average before/after: {load_before} / "
                 f"{loadavg()}; {(now() - t_start) / 60:.0f} minutes.\n\n" + sound_table(fig)
@@ -891,7 +913,7 @@ def main():
             idle_game(s, fig, game, layout)
         say("the game against the fair floor, region by region")
         regions = regions_run(s, game, floor, cue)
-    sound_servers(build, fig, layout, rounds, say, "1280x800x24")
+    sound_servers(build, a.out, fig, a.quick, say)
     load_after = loadavg()
 
     qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev"],

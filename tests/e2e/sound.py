@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The cues on a real sound server (PulseAudio with a null sink): the splash's three cues and a
-hit's sound reach the sink, each as a stream that names the game in the desktop's mixer, and
-nothing is complained about, at the exit neither. Then cues that cannot be read with care: a
-named pipe and a file too large for the server's cache leave the game running, each beeps and
-says why in one line; and a new cue cuts off the one still playing, so that the game never has
-two streams on the server at once."""
+"""The cues on a real sound server with a null sink (PulseAudio, or with --pipewire PipeWire and
+its PulseAudio server): the splash's three cues and a hit's sound reach the sink, on streams
+that name the game in the desktop's mixer, and nothing is complained about, at the exit
+neither. Then cues that cannot be read with care: a named pipe and a file too large for the
+server's cache leave the game running, each beeps and says why in one line; a new cue cuts off
+the one still playing, so that the game never has two streams on the server at once; and a
+server killed mid-game leaves the game playing, its cues beeping, said once."""
 
 import math
 import os
 import shutil
+import signal
 import struct
 import sys
 import time
@@ -72,6 +74,7 @@ def body(s, verorez):
     s.log("nothing was said, at the exit neither")
     cues_read_with_care(s, verorez)
     slow_cue_file(s, verorez)
+    server_killed(s, verorez)
 
 
 def tone(path, seconds, rate=44100):
@@ -103,7 +106,10 @@ def cues_read_with_care(s, verorez):
         most = max(most, len(ours))
         seen.update(ours)
         time.sleep(0.02)
-    check(len(seen) >= 2, f"{len(seen)} streams of the two 2-second piece cues were listed")
+    # On PulseAudio each cue from the sample cache is a stream of its own; on PipeWire every cue
+    # is written into the game's one stream.
+    want = 2 if s.sound == "pulseaudio" else 1
+    check(len(seen) >= want, f"{len(seen)} streams of the two 2-second piece cues were listed")
     check(most == 1, f"the game had {most} streams on the sound server at once; a new cue must "
           "cut off the one still playing")
     s.log(f"the two piece cues came as {len(seen)} streams, never more than one at a time")
@@ -168,5 +174,39 @@ def slow_cue_file(s, verorez):
     tracer.expect_exit(15, what="File > Exit while a cue file was still being read")
 
 
+def server_killed(s, verorez):
+    """The sound server killed mid-game (the one the game talks to): the next hit beeps, the
+    game says once that the server closed the connection, and plays on to its exit."""
+    bells = BellCounter(s.display)
+    game = s.launch(verorez, cwd=s.new_dir("run4"), name="verorez-killed")
+    frame, window = v.enter_game(s, game)
+    button = frame.find("push button", "Verorez!")
+    counter = frame.find("text", "Counter")
+    s.x.key("alt+n")
+    wait_until(lambda: frame.find("text", "Timer").text() == "59", 3, "the game to start")
+    server = next(svc for svc in s.services if svc.name in ("pulseaudio", "pipewire-pulse"))
+    os.kill(server.pid, signal.SIGKILL)
+    server.proc.wait(5)
+    t0 = now()
+    while int(counter.text()) < 2 and now() - t0 < 20:
+        bx, by, bw, bh = button.extents()
+        s.x.click(bx + bw // 2, by + bh // 2)
+        time.sleep(0.3)
+    hits = int(counter.text())
+    check(hits >= 2, "two hits did not score within 20 s of the server's end")
+    wait_until(lambda: bells.count >= hits, 3, "a beep for each hit")
+    s.x.key("ctrl+q")
+    game.expect_exit(10, what="File > Exit after the sound server was killed")
+    lines = [ln for ln in game.output().splitlines() if ln.strip()]
+    check(len(lines) == 1 and "closed the connection" in lines[0],
+          f"expected one line saying the server closed the connection, the game said: {lines}")
+    s.log(f"with the server killed, {hits} hits beeped ({bells.count} beeps): {lines[0]!r}")
+
+
 if __name__ == "__main__":
-    sys.exit(e2e.main("sound", body, sound=True))
+    # e2e/sound on PulseAudio; with --pipewire first, e2e/sound-pipewire on PipeWire.
+    args, server = sys.argv[1:], "pulseaudio"
+    if args[:1] == ["--pipewire"]:
+        args, server = args[1:], "pipewire"
+    name = "sound" if server == "pulseaudio" else "sound-pipewire"
+    sys.exit(e2e.main(name, body, argv=args, sound=server))
