@@ -11,6 +11,7 @@ load average before it, since other work on the machine moves the timings."""
 import argparse
 import glob
 import itertools
+import json
 import os
 import platform
 import shutil
@@ -612,6 +613,199 @@ def notes(fig):
     return "\n".join(n)
 
 
+# ---- sound on both servers -------------------------------------------------------------------
+
+SERVERS = ("pulseaudio", "pipewire")
+SERVER_NAMES = {"pulseaudio": "PulseAudio", "pipewire": "PipeWire (pipewire-pulse)"}
+PATH_NAMES = {"cache": "sample cache", "stream": "a stream of our own"}
+
+
+def proc_cpu_ms(pid):
+    """CPU time (user + system) of a process and its ended children, in ms."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return sum(int(x) for x in fields[11:15]) * 1000 / os.sysconf("SC_CLK_TCK")
+
+
+def calibrate(s, fig, server, player, module):
+    """The capture path's own delay on this server: a burst written into a stream of the cue
+    player's own, timed by the latency the server reports for that stream, against its arrival
+    on the recorded monitor."""
+    load = loadavg()
+    rec = s.record()
+    p = s.launch(player, run_dir(s, f"calibrate-{server}"), args=[module], stdin=True,
+                 env=QUIET, name=f"calibrate-{server}")
+    for k in range(7):
+        p.send("calibrate")
+        wait_until(lambda: p.output().count("burst ") > k, 20, "the calibration burst")
+        time.sleep(0.1)
+    p.stop()
+    rec.stop()
+    bursts = [float(ln.split()[1]) for ln in p.output().splitlines() if ln.startswith("burst ")]
+    for x in match_sounds([b for b in bursts if b > 0], rec.onsets(gap_ms=15)):
+        if x is not None:
+            fig.add(f"capture_{server}", 1000 * x, load)
+
+
+def quiet_hits(s, fig, server, player, module, folder, path, quiet=10.0, times=3):
+    """The first cue after a quiet spell (PipeWire suspends an idle sink after 5 s): each of
+    `times` plays after `quiet` seconds without a sound."""
+    load = loadavg()
+    rec = s.record()
+    p = s.launch(player, run_dir(s, f"quiet-{server}-{path}"), args=[module], stdin=True,
+                 env=QUIET, name=f"quiet-{server}-{path}")
+    p.send("preload " + os.path.join(folder, "mcitest.wav"))
+    wait_until(lambda: "preloaded" in p.output(), 10, "the cue player to preload")
+    for _ in range(times):
+        time.sleep(quiet)
+        p.send("play " + os.path.join(folder, "mcitest.wav"))
+    time.sleep(0.5)
+    p.stop()
+    rec.stop()
+    played = [float(ln.split()[1]) for ln in p.output().splitlines()
+              if ln.startswith("played ")]
+    for x in match_sounds(played, rec.onsets(gap_ms=15)):
+        fig.add(f"quiet_{server}_{path}", None if x is None else 1000 * x, load)
+        fig.add(f"quiet_sounded_{server}_{path}", int(x is not None))
+
+
+def server_idle_cpu(s, fig, server, exe, seconds=30.0):
+    """The sound server's CPU (every process of it) over `seconds` with no game, then over as
+    long with the game window shown and no game played."""
+    servers = [svc.pid for svc in s.services
+               if svc.name in ("pulseaudio", "pipewire", "wireplumber", "pipewire-pulse")]
+
+    def spent(t):
+        c0 = sum(proc_cpu_ms(pid) for pid in servers)
+        time.sleep(t)
+        return 100 * (sum(proc_cpu_ms(pid) for pid in servers) - c0) / (1000 * t)
+
+    load = loadavg()
+    fig.add(f"server_cpu_alone_{server}", spent(seconds), load)
+    p = s.launch(exe, run_dir(s, f"server-cpu-{server}"), env=QUIET, name=f"verorez-{server}")
+    splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
+    if splash is None:
+        raise Failure("no splash window within 30 s")
+    w = s.watcher.wait_for(mapped(p, v.TITLE, splash.window), splash.at + 20)
+    if w is None:
+        raise Failure("no game window within 20 s of the splash")
+    time.sleep(1.0)
+    fig.add(f"server_cpu_game_{server}", spent(seconds), load)
+    p.stop()
+
+
+def sound_servers(build, out, fig, quick, say):
+    """The sound figures on PulseAudio and on PipeWire, each in a session of its own, run by
+    this script once more (the accessibility client binds to one session's bus per process)."""
+    for server in SERVERS:
+        path = os.path.join(out, f"figures-{server}.json")
+        args = [sys.executable, os.path.abspath(__file__), build, out, "--sound-server", server,
+                "--figures", path] + (["--quick"] if quick else [])
+        if subprocess.run(args).returncode != 0:
+            raise Failure(f"the sound figures on {SERVER_NAMES[server]} failed")
+        with open(path) as f:
+            for name, values in json.load(f).items():
+                for value, load in values:
+                    fig.add(name, value, load)
+
+
+def sound_server(build, fig, layout, rounds, say, size, server):
+    """One server's sound figures: the capture path calibrated, a game with hits (the game's
+    own module, which picks its path by the server), the cue player on each path, the first
+    cue after 10 s of quiet, and the server's CPU while the game sits idle."""
+    player = os.path.join(build, "bench", "cueplayer")
+    modules = {"cache": os.path.join(build, "bench", "verorez-sound-cache.so"),
+               "stream": os.path.join(build, "bench", "verorez-sound-stream.so")}
+    with Session(f"bench-{server}", sound=server, sink="bench", size=size, log=None) as s:
+        s.watcher.start()
+        d = s.new_dir("game")
+        for f in ("verorez", "verorez-sound.so", *CUES):
+            shutil.copy2(os.path.join(build, f), d)
+        game = os.path.join(d, "verorez")
+        say(f"{server}: calibrating the capture path")
+        calibrate(s, fig, server, player, modules["cache"])
+        for i in range(rounds):
+            say(f"{server}: game with hits, {i + 1} of {rounds} (about 75 s)")
+            hit_game(s, fig, game, server, 60, layout)
+            for path, module in modules.items():
+                say(f"{server}: cue player, {PATH_NAMES[path]}, {i + 1} of {rounds}")
+                cue_run(s, fig, player, module, d, f"{server}_{path}")
+        for path, module in modules.items():
+            say(f"{server}: the first cue after 10 s of quiet, {PATH_NAMES[path]}")
+            quiet_hits(s, fig, server, player, module, d, path)
+        say(f"{server}: the server's CPU, 30 s alone and 30 s with the game window")
+        server_idle_cpu(s, fig, server, game)
+
+
+def calibrated(fig, server, name):
+    """The values of a figure less the capture path's median delay on that server."""
+    c = fig.med(f"capture_{server}") or 0.0
+    return [x - c for x in fig.all(name)]
+
+
+def sound_table(fig):
+    """Two columns, PulseAudio and PipeWire; every sound time as the sink plays it (the capture
+    path's own delay taken off)."""
+    def ms(vals, worst=False):
+        if not vals:
+            return "n/a"
+        if worst:
+            return f"{max(vals):.1f} ms"
+        return f"{median(vals):.1f} ({min(vals):.1f}–{max(vals):.1f}) ms"
+
+    rows = []
+
+    def row(what, cells, target="—", ok=None):
+        rows.append((what, *cells, target, "—" if ok is None else verdict(ok)))
+
+    row("Capture path's own delay (burst against the server's latency for its stream)",
+        [ms(fig.all(f"capture_{sv}")) for sv in SERVERS])
+    hit = {sv: calibrated(fig, sv, f"hit_sound_{sv}") for sv in SERVERS}
+    row("Hit (the click's release) to its sound as the sink plays it, median",
+        [ms(hit[sv]) for sv in SERVERS], "≤ 10.0 ms",
+        all(hit[sv] and median(hit[sv]) <= 10 for sv in SERVERS))
+    row("Same, worst hit", [ms(hit[sv], True) for sv in SERVERS], "≤ 25.0 ms",
+        all(hit[sv] and max(hit[sv]) <= 25 for sv in SERVERS))
+    row("Hits that sounded",
+        [f"{sum(fig.all(f'sounded_{sv}'))}/{sum(fig.all(f'hits_{sv}'))}" for sv in SERVERS],
+        "all", all(sum(fig.all(f"sounded_{sv}")) == sum(fig.all(f"hits_{sv}")) > 0
+                   for sv in SERVERS))
+    quiet = {sv: calibrated(fig, sv, f"quiet_{sv}_{'cache' if sv == 'pulseaudio' else 'stream'}")
+             for sv in SERVERS}
+    row("First cue after 10 s of quiet (the game's path), worst of 3",
+        [ms(quiet[sv], True) for sv in SERVERS], "≤ 25.0 ms",
+        all(quiet[sv] and max(quiet[sv]) <= 25 for sv in SERVERS))
+    late = {sv: [x - (fig.med(f"capture_{sv}") or 0.0)
+                 for k in range(3) for x in fig.all(f"cue{k + 1}_late_{sv}")] for sv in SERVERS}
+    row("Splash cues, start after due, worst", [ms([abs(x) for x in late[sv]], True)
+                                                 for sv in SERVERS], "≤ 50 ms",
+        all(late[sv] and max(abs(x) for x in late[sv]) <= 50 for sv in SERVERS))
+    for path in ("cache", "stream"):
+        vals = {sv: calibrated(fig, sv, f"cue_sound_{sv}_{path}") for sv in SERVERS}
+        row(f"Cue player, {PATH_NAMES[path]}: play to sound, median (worst)",
+            [f"{median(vals[sv]):.1f} ({max(vals[sv]):.1f}) ms" if vals[sv] else "n/a"
+             for sv in SERVERS])
+        row("Same, cues that sounded; cut-off (sound after a new cue started)",
+            [f"{sum(fig.all(f'cue_sounded_{sv}_{path}'))}/"
+             f"{60 * len(fig.all(f'cueruns_{sv}_{path}'))}; "
+             f"{fig.spread(f'cut_{sv}_{path}', '{:.0f}')} ms" for sv in SERVERS])
+        qv = {sv: calibrated(fig, sv, f"quiet_{sv}_{path}") for sv in SERVERS}
+        row("Same, first cue after 10 s of quiet, worst of 3", [ms(qv[sv], True)
+                                                                for sv in SERVERS])
+    row("Sound server's CPU, 30 s with no game (% of a core)",
+        [f"{fig.med(f'server_cpu_alone_{sv}') or 0:.2f} %" for sv in SERVERS])
+    row("Sound server's CPU, 30 s with the game window shown, idle (% of a core)",
+        [f"{fig.med(f'server_cpu_game_{sv}') or 0:.2f} %" for sv in SERVERS])
+    head = ("| Figure | PulseAudio | PipeWire | Target | Result |\n"
+            "| --- | ---: | ---: | --- | --- |\n")
+    body = "\n".join("| " + " | ".join(r) + " |" for r in rows)
+    per = ["- Per hit, hit to sound as the sink plays it (ms), "
+           f"{SERVER_NAMES[sv]}: " + ", ".join(f"{x:.1f}" for x in hit[sv]) for sv in SERVERS]
+    per += [f"- Capture path's delay per burst (ms), {SERVER_NAMES[sv]}: "
+            + fig.listing(f"capture_{sv}") for sv in SERVERS]
+    return head + body + "\n\n" + "\n".join(per)
+
+
 # ---- the whole bench -------------------------------------------------------------------------
 
 def main():
@@ -619,6 +813,11 @@ def main():
     ap.add_argument("build")
     ap.add_argument("out")
     ap.add_argument("--quick", action="store_true")
+    ap.add_argument("--sound-server", choices=SERVERS,
+                    help="only one server's sound figures, written to the --figures file")
+    ap.add_argument("--figures", help="where --sound-server writes its figures (JSON)")
+    ap.add_argument("--sound-only", action="store_true",
+                    help="only the sound figures, on PulseAudio and on PipeWire side by side")
     ap.add_argument("--quick-click-only", type=int, metavar="N",
                     help="only N games after a splash clicked away at once, with the game in "
                     "BUILD (which need not be a bench build)")
@@ -642,6 +841,21 @@ def main():
         sys.stderr.write(f"[bench {now() - t_start:5.0f}s] {text}\n")
         sys.stderr.flush()
 
+    if a.sound_server:
+        sound_server(build, fig, layout, rounds, say, "1280x800x24", a.sound_server)
+        with open(a.figures, "w") as f:
+            json.dump(fig.values, f)
+        return 0
+    if a.sound_only:
+        sound_servers(build, a.out, fig, a.quick, say)
+        text = (f"Sound on both servers: {rounds} game(s) with hits and {rounds} cue player "
+                f"run(s) per path on each; load average before/after: {load_before} / "
+                f"{loadavg()}; {(now() - t_start) / 60:.0f} minutes.\n\n" + sound_table(fig)
+                + "\n")
+        with open(os.path.join(a.out, "sound.md"), "w") as f:
+            f.write(text)
+        sys.stdout.write(text)
+        return 0
     with Session("bench", sound=True, sink="bench", size="1280x800x24", log=None) as s:
         s.watcher.start()
         # A copy of the game beside each sound module, as an installation would hold it.
@@ -699,6 +913,7 @@ def main():
             idle_game(s, fig, game, layout)
         say("the game against the fair floor, region by region")
         regions = regions_run(s, game, floor, cue)
+    sound_servers(build, a.out, fig, a.quick, say)
     load_after = loadavg()
 
     qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev"],
@@ -721,7 +936,10 @@ def main():
             f"floor (`bench/fairfloor.cpp`) alternating; Release builds, Qt {qt}, commit {commit}, {os.cpu_count()} × {cpu}, "
             f"Xvfb 1280×800 at 96 dpi with openbox, PulseAudio null sink. Load average "
             f"before/after: {load_before} / {load_after}; {(now() - t_start) / 60:.0f} minutes.")
-    text = "\n\n".join([head, table(fig, None), notes(fig), regions]) + "\n"
+    sound = ("Sound on both servers, each in a session of its own (the game's module picks "
+             "the sample cache on PulseAudio and a stream of its own on PipeWire; every time as "
+             "the sink plays it, the capture path's own delay taken off):\n\n" + sound_table(fig))
+    text = "\n\n".join([head, table(fig, None), notes(fig), regions, sound]) + "\n"
     with open(os.path.join(a.out, "results.md"), "w") as f:
         f.write(text)
     sys.stdout.write(text)

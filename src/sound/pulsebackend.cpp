@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module: each cue is uploaded once to the sound server's sample cache and then played
-// from there with one small request, without a stream of its own (PulseAudio, or PipeWire's
-// PulseAudio server). The connection lives on a thread of its own, so that a slow or hung server
-// never holds up the game's window.
+// The sound module, on PulseAudio's protocol (PulseAudio, or PipeWire's PulseAudio server). On
+// PulseAudio each cue is uploaded once to the server's sample cache and played from there with
+// one small request, which the server mixes in at once. On PipeWire a cached sample starts a new
+// stream at each play, which the session manager must link first (20 ms and more); there the
+// cues are held in memory and written into one playback stream of our own with a small target
+// latency, kept linked and corked while quiet, so that an idle game costs the server nothing.
+// The connection lives on a thread of its own, so that a slow or hung server never holds up the
+// game's window.
 #include "platform/soundbackend.h"
 
 #include <QApplication>
@@ -10,7 +14,9 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +30,22 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcSound, "verorez")
+
+// How cues reach the server. The bench builds a module for each path to compare them on one
+// server; the game's own module picks by the server it finds.
+enum class Path { Unknown, Cache, Stream };
+#ifndef VEROREZ_FORCED_SOUND_PATH
+#define VEROREZ_FORCED_SOUND_PATH Unknown
+#endif
+constexpr Path ForcedPath = Path::VEROREZ_FORCED_SOUND_PATH;
+
+// The stream's target latency: PipeWire's PulseAudio server grants no less than 256 frames
+// (5.3 ms at 48 kHz) and runs its graph at that while the stream plays.
+constexpr pa_usec_t StreamLatencyUsec = 5000;
+// How long the stream stays uncorked after a cue's end, for the server's buffer to play out.
+constexpr pa_usec_t StreamTailUsec = 250000;
+// The most written ahead at once; the rest of a longer cue as the server asks for it.
+constexpr size_t StreamWriteAhead = 2 * 1024 * 1024;
 
 // How the game shows in the desktop's mixer.
 void nameTheGame(pa_proplist *p)
@@ -82,6 +104,16 @@ public:
     {
         stopReader();
         pa_threaded_mainloop_stop(m_loop);
+        for (auto &[key, out] : m_outs) {
+            if (out.quiet)
+                pa_threaded_mainloop_get_api(m_loop)->time_free(out.quiet);
+            if (out.stream) {
+                pa_stream_set_state_callback(out.stream, nullptr, nullptr);
+                pa_stream_set_write_callback(out.stream, nullptr, nullptr);
+                pa_stream_disconnect(out.stream);
+                pa_stream_unref(out.stream);
+            }
+        }
         // Our own disconnect is no failure to tell the player about.
         pa_context_set_state_callback(m_context, nullptr, nullptr);
         pa_context_disconnect(m_context);
@@ -135,10 +167,14 @@ private:
         quint64 dueCue = 0; // the cue to play once uploaded, 0 for none
     };
 
+    // A play the server has not answered yet. The backend owns it: a server that stops answering
+    // (stopped, or hung) never calls back, and the requests still waiting are freed with the
+    // backend at the disconnect.
     struct Request
     {
         PulseBackend *owner;
         quint64 cue;
+        std::list<Request>::iterator self;
     };
 
     // The sample for a file, read at its first use; never null. Called with the lock held. The
@@ -194,8 +230,8 @@ private:
         }
         s.pcm = *pcm;
         s.state = Sample::Waiting;
-        if (pa_context_get_state(m_context) == PA_CONTEXT_READY) {
-            upload(s);
+        if (m_path != Path::Unknown) {
+            prepare(s);
         } else if (m_failed && s.dueCue != 0 && s.dueCue == m_cue) {
             beepSoon();
             s.dueCue = 0;
@@ -255,6 +291,20 @@ private:
         m_reader->wake.notify_one();
     }
 
+    // Readies a sample for its first play on the path chosen for this server.
+    void prepare(Sample &s)
+    {
+        if (m_path == Path::Cache) {
+            upload(s);
+            return;
+        }
+        s.state = Sample::Ready; // the file stays in memory, written at each play
+        out(s.pcm);              // linked now, so that the first play waits for nothing
+        if (s.dueCue != 0 && s.dueCue == m_cue)
+            start(s);
+        s.dueCue = 0;
+    }
+
     void upload(Sample &s)
     {
         const pa_sample_spec format{serverFormat(s.pcm.format), static_cast<uint32_t>(s.pcm.rate),
@@ -295,27 +345,231 @@ private:
 
     void start(Sample &s)
     {
+        if (m_path == Path::Stream) {
+            startOnStream(s);
+            return;
+        }
         pa_proplist *props = pa_proplist_new();
         nameTheGame(props);
         pa_proplist_sets(props, PA_PROP_MEDIA_NAME, s.name.constData());
-        auto *request = new Request{this, m_cue};
+        Request &request = m_requests.emplace_back(Request{this, m_cue, {}});
+        request.self = std::prev(m_requests.end());
         pa_operation *op = pa_context_play_sample_with_proplist(m_context, s.name.constData(),
                                                                 nullptr, PA_VOLUME_NORM, props,
-                                                                &PulseBackend::onStarted, request);
+                                                                &PulseBackend::onStarted, &request);
         pa_proplist_free(props);
         if (op)
             pa_operation_unref(op);
         else
-            delete request;
+            m_requests.erase(request.self);
     }
 
     void stopCurrent()
     {
+        if (m_playingOut) {
+            silence(*m_playingOut);
+            m_playingOut = nullptr;
+        }
         if (m_playing == PA_INVALID_INDEX)
             return;
         if (pa_operation *op = pa_context_kill_sink_input(m_context, m_playing, nullptr, nullptr))
             pa_operation_unref(op);
         m_playing = PA_INVALID_INDEX;
+    }
+
+    // ---- the stream of our own (PipeWire) --------------------------------------------------
+
+    // One playback stream per sample format: a stream has one, and the game's cues share one.
+    struct Out
+    {
+        PulseBackend *owner = nullptr;
+        pa_stream *stream = nullptr;
+        bool ready = false;
+        bool corked = true;
+        const Sample *playing = nullptr; // the cue being written, until all of it is
+        qsizetype written = 0;
+        Sample *due = nullptr; // to play once the stream is ready, with the cue's number
+        quint64 dueCue = 0;
+        pa_time_event *quiet = nullptr; // corks the stream once the cue has played out
+    };
+
+    static QByteArray formatKey(const wavfile::Pcm &pcm)
+    {
+        return QByteArray::number(int(pcm.format)) + '/' + QByteArray::number(pcm.rate) + '/' +
+               QByteArray::number(pcm.channels);
+    }
+
+    // The stream for a format, made and connected corked at its first use; null when the server
+    // refuses one.
+    Out *out(const wavfile::Pcm &pcm)
+    {
+        Out &o = m_outs[formatKey(pcm)];
+        if (o.stream)
+            return &o;
+        o.owner = this;
+        o.ready = false;
+        o.corked = true;
+        const pa_sample_spec format{serverFormat(pcm.format), static_cast<uint32_t>(pcm.rate),
+                                    static_cast<uint8_t>(pcm.channels)};
+        pa_proplist *props = pa_proplist_new();
+        nameTheGame(props);
+        pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Verorez");
+        o.stream = pa_stream_new_with_proplist(m_context, "Verorez", &format, nullptr, props);
+        pa_proplist_free(props);
+        if (!o.stream)
+            return nullptr;
+        pa_stream_set_state_callback(o.stream, &PulseBackend::onOutState, &o);
+        pa_stream_set_write_callback(o.stream, &PulseBackend::onOutWrite, &o);
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<uint32_t>(-1);
+        attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(StreamLatencyUsec, &format));
+        attr.prebuf = static_cast<uint32_t>(-1);
+        attr.minreq = static_cast<uint32_t>(-1);
+        attr.fragsize = static_cast<uint32_t>(-1);
+        const auto flags =
+            static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+        if (pa_stream_connect_playback(o.stream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
+            pa_stream_unref(o.stream);
+            o.stream = nullptr;
+            return nullptr;
+        }
+        return &o;
+    }
+
+    void startOnStream(Sample &s)
+    {
+        Out *o = out(s.pcm);
+        if (!o) {
+            beepSoon();
+            return;
+        }
+        if (!o->ready) {
+            o->due = &s;
+            o->dueCue = m_cue;
+            return;
+        }
+        // Whatever the stream still holds goes; the cue is written where the server reads next.
+        if (pa_operation *op = pa_stream_flush(o->stream, nullptr, nullptr))
+            pa_operation_unref(op);
+        o->playing = &s;
+        o->written = 0;
+        feed(*o, PA_SEEK_RELATIVE_ON_READ);
+        if (o->corked) {
+            o->corked = false;
+            if (pa_operation *op = pa_stream_cork(o->stream, 0, nullptr, nullptr))
+                pa_operation_unref(op);
+        }
+        // A cue shorter than the stream's start threshold starts as well.
+        if (pa_operation *op = pa_stream_trigger(o->stream, nullptr, nullptr))
+            pa_operation_unref(op);
+        m_playingOut = o;
+        const pa_sample_spec format{serverFormat(s.pcm.format), static_cast<uint32_t>(s.pcm.rate),
+                                    static_cast<uint8_t>(s.pcm.channels)};
+        const pa_usec_t due = pa_rtclock_now() +
+                              pa_bytes_to_usec(static_cast<uint64_t>(s.pcm.size), &format) +
+                              StreamTailUsec;
+        if (o->quiet)
+            pa_context_rttime_restart(m_context, o->quiet, due);
+        else
+            o->quiet = pa_context_rttime_new(m_context, due, &PulseBackend::onOutQuiet, o);
+    }
+
+    // Writes what is left of the cue, ahead of the server's reading as far as it takes it.
+    static void feed(Out &o, pa_seek_mode_t seek)
+    {
+        if (!o.playing)
+            return;
+        const Sample &s = *o.playing;
+        const size_t left = static_cast<size_t>(s.pcm.size - o.written);
+        const size_t n =
+            std::min(left, seek == PA_SEEK_RELATIVE_ON_READ
+                               ? StreamWriteAhead
+                               : std::min(StreamWriteAhead, pa_stream_writable_size(o.stream)));
+        if (n > 0 && pa_stream_write(o.stream, s.file.constData() + s.pcm.offset + o.written, n,
+                                     nullptr, 0, seek) == 0)
+            o.written += static_cast<qsizetype>(n);
+        if (o.written >= s.pcm.size)
+            o.playing = nullptr;
+    }
+
+    // Cut off: the stream drops what it holds and goes quiet.
+    void silence(Out &o)
+    {
+        o.playing = nullptr;
+        if (!o.stream || !o.ready)
+            return;
+        if (pa_operation *op = pa_stream_flush(o.stream, nullptr, nullptr))
+            pa_operation_unref(op);
+        if (!o.corked) {
+            o.corked = true;
+            if (pa_operation *op = pa_stream_cork(o.stream, 1, nullptr, nullptr))
+                pa_operation_unref(op);
+        }
+    }
+
+    static void onOutState(pa_stream *stream, void *out)
+    {
+        auto *o = static_cast<Out *>(out);
+        PulseBackend *b = o->owner;
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            o->ready = true;
+            if (o->due && o->dueCue == b->m_cue)
+                b->startOnStream(*o->due);
+            o->due = nullptr;
+            break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            // Made again at the next cue; a cue that was waiting for it beeps.
+            if (o->due && o->dueCue == b->m_cue &&
+                pa_context_get_state(b->m_context) == PA_CONTEXT_READY)
+                beepSoon();
+            o->due = nullptr;
+            o->playing = nullptr;
+            o->ready = false;
+            if (b->m_playingOut == o)
+                b->m_playingOut = nullptr;
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            pa_stream_unref(stream);
+            o->stream = nullptr;
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void onOutWrite(pa_stream *, size_t, void *out)
+    {
+        feed(*static_cast<Out *>(out), PA_SEEK_RELATIVE);
+    }
+
+    static void onOutQuiet(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *out)
+    {
+        auto *o = static_cast<Out *>(out);
+        if (o->playing) { // a long cue still being written: look again later
+            pa_context_rttime_restart(o->owner->m_context, o->quiet,
+                                      pa_rtclock_now() + StreamTailUsec);
+            return;
+        }
+        if (o->owner->m_playingOut == o)
+            o->owner->m_playingOut = nullptr;
+        o->owner->silence(*o);
+    }
+
+    // Which path suits the server: PipeWire announces itself in its name.
+    static void onServerInfo(pa_context *, const pa_server_info *info, void *self)
+    {
+        auto *b = static_cast<PulseBackend *>(self);
+        if (ForcedPath != Path::Unknown)
+            b->m_path = ForcedPath;
+        else
+            b->m_path = info && info->server_name && std::strstr(info->server_name, "PipeWire")
+                            ? Path::Stream
+                            : Path::Cache;
+        for (auto &[path, s] : b->m_samples)
+            if (s.state == Sample::Waiting)
+                b->prepare(s);
     }
 
     // The connection is gone, or never came: every cue beeps from now on. Said once, as what
@@ -349,9 +603,8 @@ private:
         switch (pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
             b->m_wasReady = true;
-            for (auto &[path, s] : b->m_samples)
-                if (s.state == Sample::Waiting)
-                    b->upload(s);
+            if (pa_operation *op = pa_context_get_server_info(c, &PulseBackend::onServerInfo, b))
+                pa_operation_unref(op);
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
@@ -418,14 +671,18 @@ private:
                        pa_context_kill_sink_input(b->m_context, index, nullptr, nullptr)) {
             pa_operation_unref(op); // a newer cue came while this one was being started
         }
-        delete r;
+        b->m_requests.erase(r->self);
     }
 
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     std::map<QString, Sample> m_samples; // node-based: callbacks keep pointers to samples
+    std::list<Request> m_requests;       // node-based too: the server holds pointers to them
     quint64 m_cue = 0;                   // the number of the latest cue asked for
     uint32_t m_playing = PA_INVALID_INDEX;
+    Path m_path = Path::Unknown;      // known once the server has said what it is
+    std::map<QByteArray, Out> m_outs; // node-based: callbacks keep pointers to them
+    Out *m_playingOut = nullptr;
     bool m_failed = false;
     bool m_warned = false;
     bool m_wasReady = false; // the connection was up once

@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The cues on a real sound server (PulseAudio with a null sink): the splash's three cues and a
-hit's sound reach the sink, each as a stream that names the game in the desktop's mixer, and
-nothing is complained about, at the exit neither. Then cues that cannot be read with care: a
-named pipe and a file too large for the server's cache leave the game running, each beeps and
-says why in one line; and a new cue cuts off the one still playing, so that the game never has
-two streams on the server at once. A cue file that is slow to read holds up no window, and one
-that is no sound file beeps once its slow read fails."""
+"""The cues on a real sound server with a null sink (PulseAudio, or with --pipewire PipeWire and
+its PulseAudio server): the splash's three cues and a hit's sound reach the sink, on streams
+that name the game in the desktop's mixer, and nothing is complained about, at the exit
+neither. Then cues that cannot be read with care: a named pipe and a file too large for the
+server's cache leave the game running, each beeps and says why in one line; a new cue cuts off
+the one still playing, so that the game never has two streams on the server at once. A cue file
+that is slow to read holds up no window, and one that is no sound file beeps once its slow read
+fails. Last, a server killed mid-game leaves the game playing, its cues beeping, said once."""
 
 import math
 import os
 import shutil
+import signal
 import struct
 import sys
 import time
@@ -74,6 +76,7 @@ def body(s, verorez):
     cues_read_with_care(s, verorez)
     slow_cue_file(s, verorez)
     slow_bad_cue_beeps(s, verorez)
+    server_killed(s, verorez)
 
 
 def tone(path, seconds, rate=44100):
@@ -105,7 +108,10 @@ def cues_read_with_care(s, verorez):
         most = max(most, len(ours))
         seen.update(ours)
         time.sleep(0.02)
-    check(len(seen) >= 2, f"{len(seen)} streams of the two 2-second piece cues were listed")
+    # On PulseAudio each cue from the sample cache is a stream of its own; on PipeWire every cue
+    # is written into the game's one stream.
+    want = 2 if s.sound == "pulseaudio" else 1
+    check(len(seen) >= want, f"{len(seen)} streams of the two 2-second piece cues were listed")
     check(most == 1, f"the game had {most} streams on the sound server at once; a new cue must "
           "cut off the one still playing")
     s.log(f"the two piece cues came as {len(seen)} streams, never more than one at a time")
@@ -236,5 +242,39 @@ def slow_bad_cue_beeps(s, verorez):
           f"beeped once its read failed, {failed - named:.1f} s after it was asked for")
 
 
+def server_killed(s, verorez):
+    """The sound server killed mid-game (the one the game talks to): the next hit beeps, the
+    game says once that the server closed the connection, and plays on to its exit."""
+    bells = BellCounter(s.display)
+    game = s.launch(verorez, cwd=s.new_dir("run5"), name="verorez-killed")
+    frame, window = v.enter_game(s, game)
+    button = frame.find("push button", "Verorez!")
+    counter = frame.find("text", "Counter")
+    s.x.key("alt+n")
+    wait_until(lambda: frame.find("text", "Timer").text() == "59", 3, "the game to start")
+    server = next(svc for svc in s.services if svc.name in ("pulseaudio", "pipewire-pulse"))
+    os.kill(server.pid, signal.SIGKILL)
+    server.proc.wait(5)
+    t0 = now()
+    while int(counter.text()) < 2 and now() - t0 < 20:
+        bx, by, bw, bh = button.extents()
+        s.x.click(bx + bw // 2, by + bh // 2)
+        time.sleep(0.3)
+    hits = int(counter.text())
+    check(hits >= 2, "two hits did not score within 20 s of the server's end")
+    wait_until(lambda: bells.count >= hits, 3, "a beep for each hit")
+    s.x.key("ctrl+q")
+    game.expect_exit(10, what="File > Exit after the sound server was killed")
+    lines = [ln for ln in game.output().splitlines() if ln.strip()]
+    check(len(lines) == 1 and "closed the connection" in lines[0],
+          f"expected one line saying the server closed the connection, the game said: {lines}")
+    s.log(f"with the server killed, {hits} hits beeped ({bells.count} beeps): {lines[0]!r}")
+
+
 if __name__ == "__main__":
-    sys.exit(e2e.main("sound", body, sound=True))
+    # e2e/sound on PulseAudio; with --pipewire first, e2e/sound-pipewire on PipeWire.
+    args, server = sys.argv[1:], "pulseaudio"
+    if args[:1] == ["--pipewire"]:
+        args, server = args[1:], "pipewire"
+    name = "sound" if server == "pulseaudio" else "sound-pipewire"
+    sys.exit(e2e.main(name, body, argv=args, sound=server))

@@ -226,8 +226,10 @@ class Session:
 
     name:      the test's name; evidence goes to ARTIFACTS/NAME/ on failure
     artifacts: the artifact root (None: evidence stays in a temporary directory that is kept)
-    sound:     also start PulseAudio with a null sink named `sink` (PULSE_SERVER is set for
-               programs launched here); without it programs find no sound server
+    sound:     also start a sound server with a null sink named `sink` (PULSE_SERVER is set
+               for programs launched here): True or "pulseaudio" for PulseAudio, "pipewire" for
+               PipeWire with WirePlumber and its PulseAudio server; without it programs find no
+               sound server
     guest:     (uid, gid) of a user other than the driver's who will run programs here (see
                launch); the accessibility bus is then started as that user, with root allowed
     size:      the screen, 'WxHxDEPTH'
@@ -265,6 +267,10 @@ class Session:
         self._old_sigterm = None
         self._watchdog = None
         self._watchdog_in = None
+        if sound is True:
+            self.sound = "pulseaudio"
+        if self.sound not in (False, None, "pulseaudio", "pipewire"):
+            raise ValueError(f"no sound server named {sound!r}")
         if desktop not in ("openbox", "mutter", "kwin", "kwin-x11"):
             raise ValueError(f"no desktop named {desktop!r}")
         if desktop not in ("openbox", "kwin-x11") and guest:
@@ -327,11 +333,13 @@ class Session:
             self._start_kwin_x11()
         else:
             self._start_wm()
-        if self.sound:
+        if self.sound == "pipewire":
+            self._start_pipewire()
+        elif self.sound:
             self._start_sound()
         self.log(f"X server {self.display} with {'KWin' if self.kwin else 'openbox'}, D-Bus and "
                  "the accessibility bus"
-                 + (", PulseAudio" if self.sound else ""))
+                 + {"pulseaudio": ", PulseAudio", "pipewire": ", PipeWire"}.get(self.sound, ""))
 
     def _start_x(self):
         r, w = os.pipe()
@@ -449,6 +457,44 @@ class Session:
         os.chmod(pulse_dir, 0o755)
         os.chmod(socket, 0o777)
         self.env["PULSE_SERVER"] = "unix:" + socket
+
+    def _start_pipewire(self):
+        """PipeWire as a desktop runs it: the graph, WirePlumber (which links streams to the
+        default sink and suspends an idle one after 5 s) and the PulseAudio server, on the
+        session bus, with a runtime directory of their own."""
+        runtime = self._dir("pipewire", None, 0o700)
+        env = dict(self.env, XDG_RUNTIME_DIR=runtime, HOME=self._dir("pipewire-home", None, 0o700))
+        graph = Service("pipewire", ["pipewire"], env, self._path("pipewire.log"),
+                        watchdog=self._watchdog_in)
+        self.services.append(graph)
+        wait_until(lambda: os.path.exists(os.path.join(runtime, "pipewire-0"))
+                   or not graph.running(), 10, "PipeWire")
+        if not graph.running():
+            raise Failure(f"PipeWire ended: {graph.output()[-400:]}")
+        for name in ("wireplumber", "pipewire-pulse"):
+            self.services.append(Service(name, [name], env, self._path(f"{name}.log"),
+                                         watchdog=self._watchdog_in))
+        pulse = self.services[-1]
+        socket = os.path.join(runtime, "pulse", "native")
+        wait_until(lambda: os.path.exists(socket) or not pulse.running(), 10,
+                   "PipeWire's PulseAudio server")
+        if not pulse.running():
+            raise Failure(f"pipewire-pulse ended: {pulse.output()[-400:]}")
+        os.chmod(runtime, 0o755)
+        os.chmod(os.path.dirname(socket), 0o755)
+        os.chmod(socket, 0o777)
+        self.env["PULSE_SERVER"] = "unix:" + socket
+        self.pipewire_runtime = runtime
+        for args in (["load-module", "module-null-sink", f"sink_name={self.sink}"],
+                     ["set-default-sink", self.sink]):
+            out = subprocess.run(["pactl", *args], env=self.env, capture_output=True, text=True,
+                                 timeout=10)
+            if out.returncode != 0:
+                raise Failure(f"pactl {' '.join(args)} failed: {out.stderr.strip()}")
+        # WirePlumber links the monitor to a recorder only once it has seen the sink.
+        wait_until(lambda: f"{self.sink}.monitor" in subprocess.run(
+            ["pactl", "list", "short", "sources"], env=self.env, capture_output=True,
+            text=True, timeout=10).stdout, 10, "the null sink")
 
     def _start_mutter_desktop(self):
         from . import mutter
