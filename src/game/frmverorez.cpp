@@ -120,6 +120,9 @@ void frmVerorez::createControls()
     lblTimer = label(u"lblTimer", QStringLiteral("Timer:"), 1920);
     txtTimer = numberBox(u"txtTimer", QStringLiteral("60"), 2400);
     txtTimer->setAccessibleName(QStringLiteral("Timer"));
+    // Each label names the box below it, for a screen reader.
+    lblCounter->setBuddy(txtCounter);
+    lblTimer->setBuddy(txtTimer);
     cmdNew = button(u"cmdNew", QStringLiteral("&New"), 36, 3960);
     cmdStart = button(u"cmdStart", QStringLiteral("&Start"), 27.75, 5040);
     cmdPause = button(u"cmdPause", QStringLiteral("&Pause"), 27.75, 6120);
