@@ -3,8 +3,9 @@
 (us,ru; Caps Lock switches): what Orca says when the points dialog opens (the end of the time,
 the score, what to type), when a letter of the Russian group is typed into the name box (which
 keeps its offered name, selected, and says why at the box), and when the table opens (the new
-entry); the accessibility tree a screen reader walks (labels tied to their boxes, the countdown
-readable there, no decorative lines); and the file, which holds the name typed in the end."""
+entry); the countdown read on demand by Orca's flat review; the accessibility tree a screen
+reader walks (labels tied to their boxes, no decorative lines); and the file, which holds the
+name typed in the end."""
 
 import sys
 import time
@@ -40,6 +41,16 @@ def body(s, verorez):
     x.key("alt+n")
     timer = frame.find("text", "Timer")
     wait_until(lambda: timer.text() == "58", 4, "the countdown to run")
+    # Read on demand: Orca's flat review reads the window line by line from the focused New
+    # button's (keypad 8 the current line, 7 the one above), the countdown among them.
+    mark = reader.mark()
+    x.key("KP_Up")
+    for _ in range(6):
+        time.sleep(0.3)
+        x.key("KP_Home")
+    read = wait_until(lambda: [u for u in reader.spoken()[mark:] if _countdown(u)], 30,
+                      "Orca's flat review to read the countdown")
+    s.log(f"Orca's flat review read the countdown: {read[0]!r}")
     mark = reader.mark()
     dialog = s.a11y.wait_frame(game, v.POINTS_TITLE, seconds=70)
     dialog_win = wait_until(dialog.window, 3, "the points dialog's X window")
@@ -83,6 +94,12 @@ def body(s, verorez):
     v.expect_file(s, game, expected, "after the table's Exit")
     x.key("alt+x")
     game.expect_exit(10, 0, "Alt+X in the game window")
+
+
+def _countdown(utterance):
+    """Whether a line read out holds a running countdown: a number of 1 to 59 (the counter
+    stays at 0 in this game), alone or beside the wandering button's caption."""
+    return any(w.isdigit() and 1 <= int(w) <= 59 for w in utterance.split())
 
 
 def _notification(s, game):

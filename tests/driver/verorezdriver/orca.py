@@ -16,7 +16,6 @@ import sys
 from .clock import Failure, wait_until
 from .session import Service
 
-# The utterance, then the voice it is spoken in (a dict), if any.
 # Orca as /usr/bin/orca starts it with "-u SETTINGS --debug-file LOG", but with its log written
 # line by line (the command's own log is block-buffered, so its last lines come late), and
 # without the command's check for other copies of Orca run by the same user, which would refuse
@@ -36,7 +35,14 @@ sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
 """
 
-_SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
+# The utterance, then the voice it is spoken in (a dict, or a list of them), if any.
+_SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{.*\}\]?)?$")
+
+
+def utterance(line):
+    """What a line of Orca's debug log says Orca spoke, or None for any other line."""
+    m = _SPOKEN.search(line)
+    return m.group(1) if m else None
 
 
 class ScreenReader:
@@ -87,7 +93,7 @@ class ScreenReader:
 
     def spoken(self):
         """Every utterance so far, in order."""
-        return [m.group(1) for m in map(_SPOKEN.search, self._read().splitlines()) if m]
+        return [u for u in map(utterance, self._read().splitlines()) if u is not None]
 
     def mark(self):
         """A point in the speech, for wait_said(since=...)."""
