@@ -186,6 +186,7 @@ void TextBox::dropEvent(QDropEvent *event)
 namespace {
 
 constexpr int MessageTipMs = 8000;
+constexpr int MessageTipWidth = 360;
 
 QAccessibleInterface *messageTipAccessible(const QString &className, QObject *object)
 {
@@ -197,7 +198,9 @@ QAccessibleInterface *messageTipAccessible(const QString &className, QObject *ob
 } // namespace
 
 MessageTip::MessageTip(QWidget *anchor)
-    : QLabel(anchor, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), m_anchor(anchor)
+    // Clicks go through it, to OK below it, say.
+    : QLabel(anchor, Qt::ToolTip | Qt::BypassGraphicsProxyWidget | Qt::WindowTransparentForInput),
+      m_anchor(anchor)
 {
     static const bool accessible = (QAccessible::installFactory(messageTipAccessible), true);
     Q_UNUSED(accessible);
@@ -220,8 +223,12 @@ void MessageTip::showMessage(const QString &text)
     hide();
     setText(text);
     setAccessibleName(text);
-    setMaximumWidth(std::max(m_anchor->width(), 360));
-    adjustSize();
+    // On one line where it fits the wider of the control and a third of a small screen, in as
+    // few lines as that allows where not.
+    const int chrome = 2 * (margin() + frameWidth()) + 2;
+    const int width = std::min(fontMetrics().horizontalAdvance(text) + chrome,
+                               std::max(m_anchor->width(), MessageTipWidth));
+    resize(width, heightForWidth(width));
     move(m_anchor->mapToGlobal(QPoint(0, m_anchor->height())));
     show();
     // Qt tells the accessibility tree of no tooltip window's show (so that a screen reader on
