@@ -128,6 +128,9 @@ void frmVerorez::createControls()
     lblTimer = label(u"lblTimer", QCoreApplication::translate("frmVerorez", "Timer:"), 1920);
     txtTimer = numberBox(u"txtTimer", QStringLiteral("60"), 2400);
     txtTimer->setAccessibleName(QCoreApplication::translate("frmVerorez", "Timer"));
+    // Each label names the box below it, for a screen reader.
+    lblCounter->setBuddy(txtCounter);
+    lblTimer->setBuddy(txtTimer);
     cmdNew = button(u"cmdNew", QCoreApplication::translate("frmVerorez", "&New"), 36, 3960);
     cmdStart =
         button(u"cmdStart", QCoreApplication::translate("frmVerorez", "&Start"), 27.75, 5040);

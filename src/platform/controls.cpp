@@ -5,12 +5,17 @@
 #include "platform/controls.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 #include <qdrawutil.h>
 
@@ -115,8 +120,34 @@ bool TextBox::typesText(Qt::KeyboardModifiers modifiers)
     return !(modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
 }
 
+void TextBox::setRefusal(std::function<QString(const QString &)> firstRefused)
+{
+    m_firstRefused = std::move(firstRefused);
+}
+
+bool TextBox::refuses(const QString &text)
+{
+    if (!m_firstRefused || isReadOnly())
+        return false;
+    const QString character = m_firstRefused(text);
+    if (character.isEmpty())
+        return false;
+    emit refused(character);
+    return true;
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    // Refused before the box sees it: let in, even for a moment, the key would replace the
+    // selection, and a screen reader would hear the selection deleted.
+    if (event->matches(QKeySequence::Paste) && refuses(QGuiApplication::clipboard()->text())) {
+        event->accept();
+        return;
+    }
+    if (!event->text().isEmpty() && typesText(event->modifiers()) && refuses(event->text())) {
+        event->accept();
+        return;
+    }
     if (event->text().isEmpty() || typesText(event->modifiers())) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -129,6 +160,90 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     bare.setAccepted(false);
     QLineEdit::keyPressEvent(&bare);
     event->setAccepted(bare.isAccepted());
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty() || !refuses(event->commitString())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition ends, and nothing of it goes in.
+    QInputMethodEvent ended(QString(), {});
+    QLineEdit::inputMethodEvent(&ended);
+    event->accept();
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    if (event->mimeData()->hasText() && refuses(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+namespace {
+
+constexpr int MessageTipMs = 8000;
+constexpr int MessageTipWidth = 360;
+
+QAccessibleInterface *messageTipAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("MessageTip"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+MessageTip::MessageTip(QWidget *anchor)
+    // Clicks go through it, to OK below it, say.
+    : QLabel(anchor, Qt::ToolTip | Qt::BypassGraphicsProxyWidget | Qt::WindowTransparentForInput),
+      m_anchor(anchor)
+{
+    static const bool accessible = (QAccessible::installFactory(messageTipAccessible), true);
+    Q_UNUSED(accessible);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setPalette(QToolTip::palette());
+    setFont(QToolTip::font());
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setMargin(4);
+    setWordWrap(true);
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(MessageTipMs);
+    connect(&m_timeout, &QTimer::timeout, this, &QWidget::hide);
+    anchor->installEventFilter(this);
+}
+
+void MessageTip::showMessage(const QString &text)
+{
+    hide();
+    setText(text);
+    setAccessibleName(text);
+    // On one line where it fits the wider of the control and a third of a small screen, in as
+    // few lines as that allows where not.
+    const int chrome = 2 * (margin() + frameWidth()) + 2;
+    const int width = std::min(fontMetrics().horizontalAdvance(text) + chrome,
+                               std::max(m_anchor->width(), MessageTipWidth));
+    resize(width, heightForWidth(width));
+    move(m_anchor->mapToGlobal(QPoint(0, m_anchor->height())));
+    show();
+    // Qt tells the accessibility tree of no tooltip window's show (so that a screen reader on
+    // another desktop does not read real tooltips twice); this one is to be read once.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    m_timeout.start();
+}
+
+bool MessageTip::eventFilter(QObject *watched, QEvent *event)
+{
+    // Gone with the control's focus or the control itself.
+    if (watched == m_anchor && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
+        hide();
+    return false;
 }
 
 void ColourButton::paintEvent(QPaintEvent *)

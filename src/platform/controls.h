@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class QAbstractButton;
 
@@ -58,6 +60,10 @@ private:
 // or Meta: Alt+N pressed out of habit must not replace a name with "n". Its editing shortcuts
 // (Ctrl+A, Ctrl+V, Ctrl+Z and the rest) work as in any text box, and AltGr, which types
 // characters on many keyboards, still types them.
+//
+// A text box can be given a rule for what it refuses: a typed key, a paste (by its key), an input
+// method's text or a drop that holds a refused character changes nothing, not even the
+// selection, and the box says which character it was.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -67,8 +73,39 @@ public:
     // Whether a key press may type its text: not with Alt, Ctrl or Meta held, unless AltGr is.
     static bool typesText(Qt::KeyboardModifiers modifiers);
 
+    // The rule: the first character of a text that the box refuses, or an empty text.
+    void setRefusal(std::function<QString(const QString &)> firstRefused);
+
+signals:
+    void refused(const QString &character);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Whether the text is refused; says so if it is.
+    bool refuses(const QString &text);
+    std::function<QString(const QString &)> m_firstRefused;
+};
+
+// A short message shown for a while just below a control, in the desktop's tooltip colours. A
+// screen reader reads it out as it appears: the accessibility tree shows it as a notification.
+class MessageTip : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit MessageTip(QWidget *anchor);
+    // Shows the message, or shows it anew if it is up: a screen reader reads it again.
+    void showMessage(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_anchor;
+    QTimer m_timeout;
 };
 
 // A push button drawn in its own colour (the palette's Button role), flat, with a plain raised

@@ -2,6 +2,7 @@
 // The window base: load on first show, show-time and activation work, twips, hide on close.
 #include "platform/form.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
@@ -11,8 +12,59 @@
 #include "platform/controls.h"
 #include "platform/twips.h"
 
+namespace {
+
+// A window's client area as the accessibility tree shows it: its controls, without the lines
+// that only frame them, which a screen reader would read out as empty fillers.
+class ClientAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ClientAccessible(QWidget *client) : QAccessibleWidget(client, QAccessible::Client) {}
+
+    int childCount() const override { return int(controls().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> c = controls();
+        return index >= 0 && index < c.size() ? QAccessible::queryAccessibleInterface(c.at(index))
+                                              : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(controls().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> controls() const
+    {
+        QList<QWidget *> out;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && !qobject_cast<LineControl *>(w))
+                out.append(w);
+        }
+        return out;
+    }
+};
+
+QAccessibleInterface *clientAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String("client") &&
+        qobject_cast<Form *>(object->parent()))
+        return new ClientAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new QWidget(this))
 {
+    // Before the tree is first asked for a client area.
+    static const bool accessibleClients = (QAccessible::installFactory(clientAccessible), true);
+    Q_UNUSED(accessibleClients);
     named(m_client, u"client");
     setCentralWidget(m_client);
     // Qt drops the focus of a window that is disabled and does not give it back; remember it,

@@ -41,6 +41,19 @@ bool canEncode(QChar c)
            (u > 0x9F && std::find(High.begin(), High.end(), char16_t(u)) != High.end());
 }
 
+QString firstUnencodable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (canEncode(c))
+            continue;
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return QString();
+}
+
 QByteArray encode(const QString &text)
 {
     QByteArray bytes;

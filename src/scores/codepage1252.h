@@ -14,6 +14,10 @@ QByteArray encode(const QString &text);
 // five that decode keeps for the undefined bytes included.
 bool canEncode(QChar c);
 
+// The first character of the text that the code page cannot hold (both halves of a surrogate
+// pair for one outside the basic plane), or an empty text when it can hold them all.
+QString firstUnencodable(const QString &text);
+
 // Windows-1252 to text. Every byte maps to a character: the five bytes the code page leaves
 // undefined (81 8D 8F 90 9D) become the control character of the same value, so decoding never
 // fails and encode(decode(bytes)) == bytes for any bytes.

@@ -107,12 +107,17 @@ void frmHiscore::Form_Activate()
             txtName[i]->setText(names[i]);
         setColour(txtPoint[r - 1], QPalette::Text, NewEntryText);
         setColour(txtName[r - 1], QPalette::Text, NewEntryText);
+        // What the yellow row shows, for a screen reader: it reads the focused Exit button, and
+        // its description, when the window opens.
+        cmdExit->setAccessibleDescription(
+            tr("New entry at place %1: %2, %3 points.").arg(r).arg(m_state.PlayerName, score));
     }
     m_state.NewScorePending = False;
 }
 
 void frmHiscore::cmdExit_Click()
 {
+    cmdExit->setAccessibleDescription(QString());
     for (int i = 0; i < HiscorePlaces; ++i) {
         setColour(txtName[i], QPalette::Text, NormalText);
         setColour(txtPoint[i], QPalette::Text, NormalText);

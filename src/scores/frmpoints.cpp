@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QValidator>
+#include <functional>
 
 #include "platform/controls.h"
 #include "platform/designfont.h"
@@ -31,33 +32,44 @@ constexpr int ClientTop = 3375;
 constexpr int ClientWidth = 7080;
 constexpr int ClientHeight = 2820;
 
-// Lets into the name box only characters that the high-score file's code page can hold, so that
-// the table never shows a name that the file cannot keep. Others are dropped as they are typed
-// or pasted.
+// Refuses, whole, any change to the name box that would bring in a character the high-score
+// file's code page cannot hold by a way the box itself does not check first: the box keeps its
+// text and its selection, and the dialog is told which character it was.
 class CodePageValidator final : public QValidator
 {
 public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &pos) const override
+    CodePageValidator(std::function<void(const QString &)> refused, QObject *parent)
+        : QValidator(parent), m_refused(std::move(refused))
     {
-        QString kept;
-        kept.reserve(input.size());
-        int cursor = pos;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            if (cp1252::canEncode(input.at(i)))
-                kept.append(input.at(i));
-            else if (i < pos)
-                --cursor;
-        }
-        input = kept;
-        pos = cursor;
-        return Acceptable;
     }
+
+    State validate(QString &input, int &) const override
+    {
+        const QString first = cp1252::firstUnencodable(input);
+        if (first.isEmpty())
+            return Acceptable;
+        m_refused(first);
+        return Invalid;
+    }
+
+private:
+    std::function<void(const QString &)> m_refused;
 };
 
 // The name the dialog offers first, which is no player's name.
 constexpr char DefaultName[] = QT_TRANSLATE_NOOP("frmPoints", "Your Name");
+
+// A character as the player can read it in a message: itself, or its code where it shows
+// nothing (a control character, half a pair).
+QString readable(const QString &character)
+{
+    const char32_t code = character.size() == 2
+                              ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+                              : character.at(0).unicode();
+    if (QChar::isPrint(code) && !QChar::isSpace(code))
+        return u'"' + character + u'"';
+    return QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+}
 
 } // namespace
 
@@ -70,14 +82,28 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     c->setAutoFillBackground(true);
 
     const QFont adlib = designfont::font(QStringLiteral("AdLib BT"), 20.25);
-    txtName =
+    auto *name =
         named(new TextBox(QCoreApplication::translate("frmPoints", DefaultName), c), u"txtName");
+    txtName = name;
     txtName->setAccessibleName(QCoreApplication::translate("frmPoints", "Name"));
     txtName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtName->setFont(adlib);
     // Every name must fit a record of the high-score file, in its code page.
     txtName->setMaxLength(hiscorecodec::MaxTextBytes);
-    txtName->setValidator(new CodePageValidator(txtName));
+    name->setRefusal(cp1252::firstUnencodable);
+    connect(name, &TextBox::refused, this, &frmPoints::nameRefused);
+    // What reaches the box by other ways: its context menu's Paste, which the validator's refusal
+    // undoes, and a screen reader's editing, which sets the text past it and is put back here.
+    txtName->setValidator(new CodePageValidator(
+        [this](const QString &character) { nameRefused(character); }, txtName));
+    connect(txtName, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (cp1252::firstUnencodable(text).isEmpty())
+            m_storableName = text;
+        else
+            txtName->setText(m_storableName);
+    });
+    nameMessage = named(new MessageTip(txtName), u"nameMessage");
+    connect(txtName, &QLineEdit::textEdited, nameMessage, &QWidget::hide);
     twips::place(txtName, 480, 1080, 2895, 495);
 
     txtPoint = named(new QLineEdit(QCoreApplication::translate("frmPoints", "Got 0 Points"), c),
@@ -155,10 +181,22 @@ void frmPoints::Form_Activate()
 {
     txtPoint->setText(
         QCoreApplication::translate("frmPoints", "got %n points", nullptr, m_state.Score));
+    // A screen reader reads the focused name box when the dialog opens, and with it its
+    // description: the score and what to do, which the box's own text does not say.
+    txtName->setAccessibleDescription(tr(
+        "Time is up: you got %n points. Type your name and press Enter.", nullptr, m_state.Score));
     m_state.NewScorePending = True;
     // The new score has no place until OK ranks it. A table window left open since the game
     // can be activated before that, and must not insert the score at an earlier game's place.
     m_state.HiscoreRank = 0;
+}
+
+void frmPoints::nameRefused(const QString &character)
+{
+    // Said at the box, where the player looks while typing; a screen reader reads it out.
+    nameMessage->showMessage(tr("The high-score file keeps names in Western European letters "
+                                "only: %1 cannot be stored, so the name stays as it was.")
+                                 .arg(readable(character)));
 }
 
 void frmPoints::cmdOK_Click()

@@ -6,6 +6,7 @@
 
 class LineControl;
 class MessageBox;
+class MessageTip;
 class QLineEdit;
 class QPushButton;
 class ScoreWindows;
@@ -30,6 +31,8 @@ private:
     void cmdOK_Click();
 
     void giveBackGameWindow();
+    // The name box refused a change that held this character, which the file cannot store.
+    void nameRefused(const QString &character);
 
     QLineEdit *txtName;
     QLineEdit *txtPoint;
@@ -38,7 +41,9 @@ private:
     LineControl *Line2;
     LineControl *Line3;
     LineControl *Line4;
+    MessageTip *nameMessage; // why the name box refused a character
 
+    QString m_storableName = QStringLiteral("Your Name"); // the name box's last storable text
     GameState &m_state;
     MessageBox &m_messages;
     ScoreWindows &m_windows;

@@ -8,7 +8,7 @@ import unittest
 
 from PIL import Image
 
-from verorezdriver import hiscore, pixels, procstat, sound
+from verorezdriver import hiscore, orca, pixels, procstat, sound
 from verorezdriver.match import XWindowInfo, match_frame
 from verorezdriver.session import Program
 from verorezdriver.xserver import icon_sizes, parse_combo
@@ -45,6 +45,23 @@ class Pixels(unittest.TestCase):
         # A dark grey below the threshold is not lit.
         grey = Image.new("RGB", (2, 2), (30, 30, 30))
         self.assertEqual(pixels.count_lit(grey, (0, 0, 2, 2)), 0)
+
+
+class OrcaSpeech(unittest.TestCase):
+    # Orca's debug log as Orca 43 writes it: the utterance quoted, then its voice, if any.
+    def test_utterances_are_read_from_the_log_lines_that_speak(self):
+        cases = [
+            ("15:10:45.6 - SPEECH OUTPUT: 'Exit push button.'{'established': False}",
+             "Exit push button."),
+            ("15:45:26.0 - SPEECH OUTPUT: 'Counter:'[{'established': False}]", "Counter:"),
+            ("15:10:49.5 - SPEECH OUTPUT: 'tab ' {'established': False}", "tab "),
+            ("SPEECH OUTPUT: 'Don't you want to change your name'", "Don't you want to change "
+             "your name"),
+            ("15:15:56.7 - SPEECH DISPATCHER: Speaking '<speak>Screen reader on.</speak>'", None),
+        ]
+        for line, said in cases:
+            with self.subTest(line=line):
+                self.assertEqual(orca.utterance(line), said)
 
 
 class HighScoreFile(unittest.TestCase):

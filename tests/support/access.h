@@ -74,7 +74,7 @@ template <> class TestAccess<frmPoints>
 public:
     explicit TestAccess(frmPoints &w)
         : txtName(w.txtName), txtPoint(w.txtPoint), cmdOK(w.cmdOK), Line1(w.Line1), Line2(w.Line2),
-          Line3(w.Line3), Line4(w.Line4), m_w(w)
+          Line3(w.Line3), Line4(w.Line4), nameMessage(w.nameMessage), m_w(w)
     {
     }
 
@@ -88,6 +88,7 @@ public:
     LineControl *&Line2;
     LineControl *&Line3;
     LineControl *&Line4;
+    MessageTip *&nameMessage;
 
 private:
     frmPoints &m_w;

@@ -101,25 +101,38 @@ void TestCodepage1252::unmappable_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("first"); // the first character the page cannot hold
 
-    QTest::newRow("Greek") << QStringLiteral("\u03A9mega") << QByteArray("?mega");
-    QTest::newRow("CJK") << QStringLiteral("a\u4E2Db") << QByteArray("a?b");
-    QTest::newRow("A macron, just above Latin-1") << QStringLiteral("\u0100") << QByteArray("?");
+    QTest::newRow("Greek") << QStringLiteral("\u03A9mega") << QByteArray("?mega") << u"\u03A9"_qs;
+    QTest::newRow("CJK") << QStringLiteral("a\u4E2Db") << QByteArray("a?b") << u"\u4E2D"_qs;
+    QTest::newRow("A macron, just above Latin-1")
+        << QStringLiteral("\u0100") << QByteArray("?") << u"\u0100"_qs;
     // The C1 controls the page puts printable characters on are not themselves in it.
-    QTest::newRow("C1 control 80") << QString(QChar(0x80)) << QByteArray("?");
-    QTest::newRow("C1 control 9F") << QString(QChar(0x9F)) << QByteArray("?");
-    QTest::newRow("emoji is one character") << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + u'z' << QByteArray("?z");
-    QTest::newRow("mixed") << QStringLiteral("Zo\u00EB \u20AC5 \u2192")
+    QTest::newRow("C1 control 80")
+        << QString(QChar(0x80)) << QByteArray("?") << QString(QChar(0x80));
+    QTest::newRow("C1 control 9F")
+        << QString(QChar(0x9F)) << QByteArray("?") << QString(QChar(0x9F));
+    QTest::newRow("emoji is one character")
+        << QStringLiteral("x\U0001F600y") << QByteArray("x?y") << u"\U0001F600"_qs;
+    QTest::newRow("lone surrogate")
+        << QString(QChar(0xD800)) + u'z' << QByteArray("?z") << QString(QChar(0xD800));
+    QTest::newRow("mixed") << QStringLiteral("Zo\u00EB \u20AC5 \u2192\u0436")
                            << QByteArray("Zo\xEB \x80"
-                                         "5 ?");
+                                         "5 ??")
+                           << u"\u2192"_qs;
+    QTest::newRow("all in the page") << QStringLiteral("Zo\u00EB \u20AC5")
+                                     << QByteArray("Zo\xEB \x80"
+                                                   "5")
+                                     << QString();
 }
 
 void TestCodepage1252::unmappable()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, first);
     QCOMPARE(cp1252::encode(text), bytes);
+    QCOMPARE(cp1252::firstUnencodable(text), first);
 }
 
 QTEST_GUILESS_MAIN(TestCodepage1252)

@@ -267,6 +267,10 @@ void TestFrmHiscore::pendingScoreIsInserted()
         QCOMPARE(textColour(inside(t).txtPoint[p - 1]), expected);
     }
     QCOMPARE(state().NewScorePending, False);
+    // A screen reader reads the focused Exit as the window opens, and with it what is new.
+    const QString said =
+        rank > 0 ? u"New entry at place %1: New, %2 points."_qs.arg(rank).arg(score) : QString();
+    QCOMPARE(inside(t).cmdExit->accessibleDescription(), said);
     QCOMPARE(state().HiscoreNames, StartNames);
     QCOMPARE(state().HiscorePoints, StartPoints);
     QCOMPARE(readFile(m_test->hiscorePath()), fileBefore);
@@ -291,8 +295,11 @@ void TestFrmHiscore::pendingScoreIsInserted()
         QCOMPARE(textColour(inside(t).txtPoint[p - 1]), p == rank ? Yellow : Grey);
     }
 
+    QCOMPARE(inside(t).cmdExit->accessibleDescription(), said);
+
     QTest::mouseClick(inside(t).cmdExit, Qt::LeftButton);
     QVERIFY(!t.isVisible());
+    QCOMPARE(inside(t).cmdExit->accessibleDescription(), QString());
     for (int i = 0; i < HiscorePlaces; ++i) {
         QCOMPARE(textColour(inside(t).txtName[i]), Grey);
         QCOMPARE(textColour(inside(t).txtPoint[i]), Grey);

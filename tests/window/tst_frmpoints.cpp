@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The score entry dialog: its layout and place on the screen, the name check, Enter, the
 // hand-over to the table or back to the game, and closing it through the frame.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "access.h"
 #include "game/frmverorez.h"
@@ -52,6 +54,7 @@ private slots:
     void nameTakesWhatTheFileCanHold_data();
     void nameTakesWhatTheFileCanHold();
     void nameIsCutAt126Characters();
+    void screenReaderHearsTheScore();
     void rankDecidesWhereTheGameGoes_data();
     void rankDecidesWhereTheGameGoes();
     void nameIsRememberedForTheNextGame();
@@ -320,39 +323,138 @@ void TestFrmPoints::enterPressesOk()
 
 void TestFrmPoints::nameTakesWhatTheFileCanHold_data()
 {
+    // The box after the text's keys, and after the text pasted or composed, over the offered
+    // name; the character the message at the box names then, if one shows.
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("Chinese, an emoji and Greek")
-        << u"\u738B\u5C0F\u660E\U0001F600 \u03A9mega"_qs << u" mega"_qs;
-    QTest::newRow("Windows-1252's own letters") << u"Zo\u00EB \u0152uvre \u20AC5 \u2018x\u2019"_qs
-                                                << u"Zo\u00EB \u0152uvre \u20AC5 \u2018x\u2019"_qs;
-    QTest::newRow("a Cyrillic letter between Latin ones") << u"a\u0436b"_qs << u"ab"_qs;
-    // Windows-1252 puts printable characters on the bytes 80 to 9F: the C1 controls of the same
-    // values are not in it, the five bytes it leaves undefined included.
-    QString c1 = u"a"_qs;
-    for (char16_t c = 0x80; c <= 0x9F; ++c)
-        c1 += QChar(c);
-    QTest::newRow("the C1 controls") << c1 + u'b' << u"ab"_qs;
+    QTest::addColumn<QString>("typedMessage");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("pastedMessage");
+    const QString offered = u"Your Name"_qs;
+    const QString latin1 = u"Zo\u00EB \u00C6r\u00F8"_qs;
+    QTest::newRow("Latin-1 letters") << latin1 << latin1 << QString() << latin1 << QString();
+    const QString euro = u"\u20AC5 \u0152uvre \u2018x\u2019"_qs;
+    QTest::newRow("the euro sign and Windows-1252's own letters")
+        << euro << euro << QString() << euro << QString();
+    // Each key is refused in turn; the message names the last.
+    QTest::newRow("Cyrillic") << u"\u0418\u0432\u0430\u043D"_qs << offered << u"\"\u043D\""_qs
+                              << offered << u"\"\u0418\""_qs;
+    QTest::newRow("CJK") << u"\u738B\u5C0F\u660E"_qs << offered << u"\"\u660E\""_qs << offered
+                         << u"\"\u738B\""_qs;
+    QTest::newRow("an emoji, two halves of one character")
+        << u"\U0001F600"_qs << offered << u"\"\U0001F600\""_qs << offered << u"\"\U0001F600\""_qs;
+    // Typed, the Latin letters go in and the Cyrillic ones are refused; pasted, the text is
+    // refused whole, not cut into a name the player did not choose.
+    QTest::newRow("Latin, then Cyrillic") << u"Ivan \u0418\u0432"_qs << u"Ivan "_qs
+                                          << u"\"\u0432\""_qs << offered << u"\"\u0418\""_qs;
+    // A letter typed after a refused key goes in, and the message goes with it.
+    QTest::newRow("a C1 control, named by its code")
+        << u"a\u0085b"_qs << u"ab"_qs << QString() << offered << u"U+0085"_qs;
 }
 
-// What the player types is what is stored: a character the file's code page has no byte for
-// never gets into the name box, typed or pasted, so the table never shows a name the file
-// would keep differently.
+// A character the high-score file cannot hold changes nothing in the name box, typed, pasted
+// (by its key or by the box's menu) or composed by an input method: the text and its selection
+// stay, and the player is told at once, at the box, which character it was and why, in a
+// message that a screen reader reads out (a notification in the accessibility tree).
 void TestFrmPoints::nameTakesWhatTheFileCanHold()
 {
+    QFETCH(QString, text);
     QFETCH(QString, typed);
-    QFETCH(QString, kept);
+    QFETCH(QString, typedMessage);
+    QFETCH(QString, pasted);
+    QFETCH(QString, pastedMessage);
     playGame(1);
     QLineEdit *name = inside(dialog()).txtName;
+    MessageTip *message = inside(dialog()).nameMessage;
+    QCOMPARE(QAccessible::queryAccessibleInterface(message)->role(), QAccessible::Notification);
+    const QString offered = u"Your Name"_qs;
+    QGuiApplication::clipboard()->setText(text);
+
+    const auto tryWay = [&](const char *way, const std::function<void()> &edit,
+                            const QString &expected, const QString &refused) {
+        name->setText(offered);
+        name->selectAll();
+        message->hide();
+        QSignalSpy changes(name, &QLineEdit::textChanged);
+        edit();
+        QVERIFY2(name->text() == expected, way);
+        if (refused.isEmpty()) {
+            QVERIFY2(!message->isVisible(), way);
+            return;
+        }
+        QVERIFY2(message->isVisible(), way);
+        const QString said = message->text();
+        QVERIFY2(said.contains(refused + u" cannot be stored"_qs), qPrintable(said));
+        QVERIFY2(said.contains(u"Western European letters"_qs), qPrintable(said));
+        QVERIFY2(QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name) == said,
+                 way);
+        if (expected == offered) {
+            QVERIFY2(name->selectedText() == offered, way); // the offered name stays selected
+            QVERIFY2(changes.isEmpty(), way);               // not even for a moment
+        }
+    };
+    // Key by key, each with its text, as the keyboard's layout gives them (a character outside
+    // the basic plane comes as one key with both halves).
+    tryWay(
+        "typed",
+        [&] {
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const bool pair = text.at(i).isHighSurrogate();
+                QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, text.mid(i, pair ? 2 : 1),
+                                    Qt::NoModifier);
+                i += pair ? 1 : 0;
+            }
+        },
+        typed, typedMessage);
+    tryWay(
+        "pasted by Ctrl+V", [&] { QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier); }, pasted,
+        pastedMessage);
+    tryWay(
+        "composed",
+        [&] {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(name, &commit);
+        },
+        pasted, pastedMessage);
+    // The menu's Paste reaches the box past its keys; the text is refused whole all the same.
+    name->setText(offered);
     name->selectAll();
-    name->insert(typed); // as a paste or an input method does
-    QCOMPARE(name->text(), kept);
-    QCOMPARE(name->cursorPosition(), kept.size());
-    name->setCursorPosition(1);
-    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, u"\u0436"_qs, Qt::NoModifier);
-    QCOMPARE(name->text(), kept);
+    message->hide();
+    name->paste();
+    QCOMPARE(name->text(), pasted);
+    QCOMPARE(message->isVisible(), !pastedMessage.isEmpty());
+    // A screen reader's or an on-screen keyboard's editing sets the text past the box's checks;
+    // what the file cannot hold is put back all the same.
+    message->hide();
+    QAccessible::queryAccessibleInterface(name)->editableTextInterface()->replaceText(
+        0, int(name->text().size()), text);
+    QCOMPARE(name->text(), pasted);
+    QCOMPARE(message->isVisible(), !pastedMessage.isEmpty());
+}
+
+// A screen reader reads the focused name box as the dialog opens, and with it its description:
+// the end of the time, the score and what to type, anew for every game. The green frame's lines
+// are not in the tree.
+void TestFrmPoints::screenReaderHearsTheScore()
+{
+    playGame(17);
+    QLineEdit *name = inside(dialog()).txtName;
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->accessibleDescription(),
+             u"Time is up: you got 17 points. Type your name and press Enter."_qs);
+    typeName(u"Eve"_qs);
     inside(dialog()).cmdOK->click();
-    QCOMPARE(state().PlayerName, kept);
+    inside(m_test->program.hiscoreWindow()).cmdExit_Click();
+    playGame(3);
+    QCOMPARE(name->accessibleDescription(),
+             u"Time is up: you got 3 points. Type your name and press Enter."_qs);
+
+    QAccessibleInterface *client = QAccessible::queryAccessibleInterface(dialog().client());
+    QSet<QObject *> shown;
+    for (int i = 0; i < client->childCount(); ++i)
+        shown.insert(client->child(i)->object());
+    QCOMPARE(shown, (QSet<QObject *>{name, inside(dialog()).txtPoint, inside(dialog()).cmdOK}));
 }
 
 // A name fits a record of the high-score file: the box takes 126 characters and no more.

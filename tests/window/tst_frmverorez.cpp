@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: its layout, the control of a game, the Verorez button's handlers, and a
 // disabled window at the end of a game.
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@ private slots:
     void layoutInTwips_data();
     void layoutInTwips();
     void captionsMenusAndLines();
+    void screenReaderTree();
     void loadSetsUpStateAndTable();
     void transitions_data();
     void transitions();
@@ -156,6 +158,37 @@ void TestFrmVerorez::captionsMenusAndLines()
     for (QPushButton *b : {inside(w).cmdNew, inside(w).cmdStart, inside(w).cmdPause,
                            inside(w).cmdExit, static_cast<QPushButton *>(inside(w).cmdVerorez)})
         QVERIFY(!b->isDefault() && !b->autoDefault());
+}
+
+// What a screen reader walks: each label names the box below it, and the lines, which only frame
+// the play field, are not in the tree at all (it would read them as empty fillers).
+void TestFrmVerorez::screenReaderTree()
+{
+    frmVerorez &w = window();
+    const QList<QPair<QLabel *, QLineEdit *>> pairs = {{inside(w).lblCounter, inside(w).txtCounter},
+                                                       {inside(w).lblTimer, inside(w).txtTimer}};
+    for (const auto &[label, box] : pairs) {
+        const auto labels =
+            QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), label);
+    }
+    QAccessibleInterface *client = QAccessible::queryAccessibleInterface(w.client());
+    QCOMPARE(client->role(), QAccessible::Client);
+    QSet<QObject *> shown;
+    for (int i = 0; i < client->childCount(); ++i) {
+        QAccessibleInterface *c = client->child(i);
+        QVERIFY(c);
+        QCOMPARE(client->indexOfChild(c), i);
+        shown.insert(c->object());
+    }
+    const QSet<QObject *> controls = {
+        inside(w).lblCounter, inside(w).txtCounter, inside(w).lblTimer,
+        inside(w).txtTimer,   inside(w).cmdNew,     inside(w).cmdStart,
+        inside(w).cmdPause,   inside(w).cmdExit,    inside(w).cmdVerorez};
+    QCOMPARE(shown, controls);
+    for (LineControl *line : {inside(w).Line1, inside(w).Line2, inside(w).Line3, inside(w).Line4})
+        QCOMPARE(client->indexOfChild(QAccessible::queryAccessibleInterface(line)), -1);
 }
 
 // Load sets the maker's tag, clears the pending flag and reads the table with its defaults.

@@ -142,6 +142,31 @@ class Control:
         return self._ask("editable text",
                          lambda: self.acc.queryEditableText().setTextContents(text))
 
+    def selection(self):
+        """(start, end) of a text box's selected text, or None when nothing is selected."""
+
+        def read():
+            t = self.acc.queryText()
+            if t.getNSelections() == 0:
+                return None
+            start, end = t.getSelection(0)
+            return (start, end) if end > start else None
+
+        return self._ask("selection", read)
+
+    def description(self):
+        return self._ask("description", lambda: self.acc.description)
+
+    def labelled_by(self):
+        """The names of the controls that label this one (a label whose buddy it is)."""
+
+        def read():
+            kind = _pyatspi().RELATION_LABELLED_BY
+            return [r.getTarget(i).name for r in self.acc.getRelationSet()
+                    if r.getRelationType() == kind for i in range(r.getNTargets())]
+
+        return self._ask("labels", read)
+
     def states(self):
         def read():
             self.acc.clear_cache()

@@ -359,12 +359,14 @@ class XServer:
         # not have read yet.
         self.d._update_keymap(keycode, 1)
 
-    def set_layout(self, layout):
-        """Gives the keyboard an XKB layout, as `setxkbmap LAYOUT` does (e.g. 'de'). Do it before
-        the program starts, so that it reads the keyboard map with it."""
+    def set_layout(self, layout, options=None):
+        """Gives the keyboard an XKB layout, as `setxkbmap LAYOUT` does (e.g. 'de', or 'us,ru' for
+        two groups, with options such as 'grp:caps_toggle' to switch them). Do it before the
+        program starts, so that it reads the keyboard map with it."""
         import subprocess
 
-        subprocess.run(["setxkbmap", "-display", self.d.get_display_name(), layout], check=True)
+        subprocess.run(["setxkbmap", "-display", self.d.get_display_name(), layout,
+                        *(["-option", options] if options else [])], check=True)
         self.d.sync()
         first = self.d.display.info.min_keycode
         self.d._update_keymap(first, self.d.display.info.max_keycode - first + 1)
