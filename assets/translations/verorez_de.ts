@@ -99,6 +99,10 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <source>E&amp;xit</source>
         <translation>&amp;Ende</translation>
     </message>
+    <message>
+        <source>New entry at place %1: %2, %3 points.</source>
+        <translation>Neuer Eintrag auf Platz %1: %2, %3 Punkte.</translation>
+    </message>
 </context>
 <context>
     <name>frmPoints</name>
@@ -136,6 +140,17 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>Don&apos;t you want to change your name</source>
         <translation>Willst du deinen Namen nicht ändern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time is up: you got %n points. Type your name and press Enter.</source>
+        <translation>
+            <numerusform>Die Zeit ist um: Du hast %n Punkt. Gib deinen Namen ein und drücke die Eingabetaste.</numerusform>
+            <numerusform>Die Zeit ist um: Du hast %n Punkte. Gib deinen Namen ein und drücke die Eingabetaste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
+        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: %1 geht nicht, darum bleibt der Name, wie er war.</translation>
     </message>
 </context>
 <context>

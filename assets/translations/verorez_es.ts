@@ -99,6 +99,10 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>New entry at place %1: %2, %3 points.</source>
+        <translation>Nueva entrada en el puesto %1: %2, %3 puntos.</translation>
+    </message>
 </context>
 <context>
     <name>frmPoints</name>
@@ -136,6 +140,17 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     <message>
         <source>Don&apos;t you want to change your name</source>
         <translation>¿No quieres cambiar tu nombre?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time is up: you got %n points. Type your name and press Enter.</source>
+        <translation>
+            <numerusform>Se acabó el tiempo: has conseguido %n punto. Escribe tu nombre y pulsa Intro.</numerusform>
+            <numerusform>Se acabó el tiempo: has conseguido %n puntos. Escribe tu nombre y pulsa Intro.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
+        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: %1 no se puede guardar, así que el nombre queda como estaba.</translation>
     </message>
 </context>
 <context>

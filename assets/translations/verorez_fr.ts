@@ -99,6 +99,10 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
         <source>E&amp;xit</source>
         <translation>&amp;Fin</translation>
     </message>
+    <message>
+        <source>New entry at place %1: %2, %3 points.</source>
+        <translation>Nouvelle entrée à la place %1 : %2, %3 points.</translation>
+    </message>
 </context>
 <context>
     <name>frmPoints</name>
@@ -136,6 +140,17 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
     <message>
         <source>Don&apos;t you want to change your name</source>
         <translation>Vous ne voulez pas changer de nom ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time is up: you got %n points. Type your name and press Enter.</source>
+        <translation>
+            <numerusform>Temps écoulé : vous avez %n point. Tapez votre nom et appuyez sur Entrée.</numerusform>
+            <numerusform>Temps écoulé : vous avez %n points. Tapez votre nom et appuyez sur Entrée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
+        <translation>Le fichier des meilleurs scores ne garde que les lettres d’Europe occidentale : %1 ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
     </message>
 </context>
 <context>

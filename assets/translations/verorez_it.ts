@@ -99,6 +99,10 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
     </message>
+    <message>
+        <source>New entry at place %1: %2, %3 points.</source>
+        <translation>Nuovo record al posto %1: %2, %3 punti.</translation>
+    </message>
 </context>
 <context>
     <name>frmPoints</name>
@@ -136,6 +140,17 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     <message>
         <source>Don&apos;t you want to change your name</source>
         <translation>Non vuoi cambiare il tuo nome?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time is up: you got %n points. Type your name and press Enter.</source>
+        <translation>
+            <numerusform>Tempo scaduto: hai fatto %n punto. Scrivi il tuo nome e premi Invio.</numerusform>
+            <numerusform>Tempo scaduto: hai fatto %n punti. Scrivi il tuo nome e premi Invio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
+        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: %1 non si può salvare, quindi il nome resta com’era.</translation>
     </message>
 </context>
 <context>

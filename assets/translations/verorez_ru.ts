@@ -99,6 +99,10 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
         <source>E&amp;xit</source>
         <translation>&amp;Уйти</translation>
     </message>
+    <message>
+        <source>New entry at place %1: %2, %3 points.</source>
+        <translation>Новая запись на месте %1: %2, очков: %3.</translation>
+    </message>
 </context>
 <context>
     <name>frmPoints</name>
@@ -137,6 +141,18 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     <message>
         <source>Don&apos;t you want to change your name</source>
         <translation>Не хотите сменить имя?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time is up: you got %n points. Type your name and press Enter.</source>
+        <translation>
+            <numerusform>Время вышло: вы набрали %n очко. Введите своё имя и нажмите Enter.</numerusform>
+            <numerusform>Время вышло: вы набрали %n очка. Введите своё имя и нажмите Enter.</numerusform>
+            <numerusform>Время вышло: вы набрали %n очков. Введите своё имя и нажмите Enter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
+        <translation>Файл рекордов хранит имена только западноевропейскими буквами: %1 сохранить нельзя, поэтому имя осталось прежним.</translation>
     </message>
 </context>
 <context>
