@@ -225,7 +225,7 @@ private:
         }
         s.pcm = *pcm;
         s.state = Sample::Waiting;
-        if (m_path != Path::Unknown) {
+        if (m_path != Path::Unknown && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
             prepare(s);
         } else if (m_failed && s.dueCue != 0 && s.dueCue == m_cue) {
             beepSoon();
