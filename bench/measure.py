@@ -737,9 +737,21 @@ def sound_server(build, fig, layout, rounds, say, size, server):
         server_idle_cpu(s, fig, server, game)
 
 
+def capture_delay(fig, server):
+    """The capture path's delay on a server: the median of the calibration bursts, leaving out
+    those more than 100 ms above the least. A burst that far off is the server's latency figure
+    gone stale (seen on PulseAudio under a load average of 15: bursts 1.1-1.2 s "late" while
+    the hits and cues of the same run, uncorrected, sounded within milliseconds), not the
+    recording, whose own buffer is a few milliseconds."""
+    vals = fig.all(f"capture_{server}")
+    if not vals:
+        return 0.0
+    return median([x for x in vals if x <= min(vals) + 100])
+
+
 def calibrated(fig, server, name):
-    """The values of a figure less the capture path's median delay on that server."""
-    c = fig.med(f"capture_{server}") or 0.0
+    """The values of a figure less the capture path's delay on that server."""
+    c = capture_delay(fig, server)
     return [x - c for x in fig.all(name)]
 
 
@@ -758,8 +770,11 @@ def sound_table(fig):
     def row(what, cells, target="—", ok=None):
         rows.append((what, *cells, target, "—" if ok is None else verdict(ok)))
 
-    row("Capture path's own delay (burst against the server's latency for its stream)",
-        [ms(fig.all(f"capture_{sv}")) for sv in SERVERS])
+    kept = {sv: [x for x in fig.all(f"capture_{sv}")
+                 if x <= min(fig.all(f"capture_{sv}") or [0]) + 100] for sv in SERVERS}
+    row("Capture path's own delay (burst against the server's latency for its stream; "
+        "bursts kept)", [f"{ms(kept[sv])}; {len(kept[sv])}/{len(fig.all(f'capture_{sv}'))}"
+                         for sv in SERVERS])
     hit = {sv: calibrated(fig, sv, f"hit_sound_{sv}") for sv in SERVERS}
     row("Hit (the click's release) to its sound as the sink plays it, median",
         [ms(hit[sv]) for sv in SERVERS], "≤ 10.0 ms",
@@ -775,7 +790,7 @@ def sound_table(fig):
     row("First cue after 10 s of quiet (the game's path), worst of 3",
         [ms(quiet[sv], True) for sv in SERVERS], "≤ 25.0 ms",
         all(quiet[sv] and max(quiet[sv]) <= 25 for sv in SERVERS))
-    late = {sv: [x - (fig.med(f"capture_{sv}") or 0.0)
+    late = {sv: [x - capture_delay(fig, sv)
                  for k in range(3) for x in fig.all(f"cue{k + 1}_late_{sv}")] for sv in SERVERS}
     row("Splash cues, start after due, worst", [ms([abs(x) for x in late[sv]], True)
                                                  for sv in SERVERS], "≤ 50 ms",

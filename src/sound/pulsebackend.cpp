@@ -230,7 +230,7 @@ private:
         }
         s.pcm = *pcm;
         s.state = Sample::Waiting;
-        if (m_path != Path::Unknown) {
+        if (m_path != Path::Unknown && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
             prepare(s);
         } else if (m_failed && s.dueCue != 0 && s.dueCue == m_cue) {
             beepSoon();
@@ -367,7 +367,9 @@ private:
     void stopCurrent()
     {
         if (m_playingOut) {
-            silence(*m_playingOut);
+            // Left uncorked: the next cue most likely goes into the same stream at once, and
+            // its quiet timer corks it otherwise.
+            silence(*m_playingOut, false);
             m_playingOut = nullptr;
         }
         if (m_playing == PA_INVALID_INDEX)
@@ -492,15 +494,15 @@ private:
             o.playing = nullptr;
     }
 
-    // Cut off: the stream drops what it holds and goes quiet.
-    void silence(Out &o)
+    // Cut off: the stream drops what it holds, and is corked if asked.
+    void silence(Out &o, bool cork)
     {
         o.playing = nullptr;
         if (!o.stream || !o.ready)
             return;
         if (pa_operation *op = pa_stream_flush(o.stream, nullptr, nullptr))
             pa_operation_unref(op);
-        if (!o.corked) {
+        if (cork && !o.corked) {
             o.corked = true;
             if (pa_operation *op = pa_stream_cork(o.stream, 1, nullptr, nullptr))
                 pa_operation_unref(op);
@@ -554,7 +556,7 @@ private:
         }
         if (o->owner->m_playingOut == o)
             o->owner->m_playingOut = nullptr;
-        o->owner->silence(*o);
+        o->owner->silence(*o, true);
     }
 
     // Which path suits the server: PipeWire announces itself in its name.

@@ -74,8 +74,9 @@ def body(s, verorez):
     check(not warnings, f"the game complained: {warnings}")
     s.log("nothing was said, at the exit neither")
     cues_read_with_care(s, verorez)
-    slow_cue_file(s, verorez)
-    slow_bad_cue_beeps(s, verorez)
+    if s.sound == "pulseaudio":  # how a cue file is read is the same on every server
+        slow_cue_file(s, verorez)
+        slow_bad_cue_beeps(s, verorez)
     server_killed(s, verorez)
 
 
