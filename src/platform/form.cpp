@@ -33,9 +33,15 @@ void Form::setClientSizeTwips(int width, int height)
 
 void Form::showForm()
 {
+    // A show asked for while the load still runs (its wait for a file lets timers fire) is the
+    // one that the load ends with.
+    if (m_loading)
+        return;
     if (!m_loaded) {
         m_loaded = true;
+        m_loading = true;
         Form_Load();
+        m_loading = false;
         showFirstTime();
         // The control that holds the focus shows it from the start, as it would after Tab:
         // Space or Enter act on it, and the player should see which control that is.

@@ -12,6 +12,7 @@
 
 #include "platform/controls.h"
 #include "platform/designfont.h"
+#include "platform/filelock.h"
 #include "platform/messagebox.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
@@ -156,6 +157,9 @@ void frmPoints::Form_Activate()
 
 void frmPoints::cmdOK_Click()
 {
+    // A new entry joins the table once a wait for the file is over, not in the middle of a save.
+    if (filelock::putOff(this, [this] { cmdOK_Click(); }))
+        return;
     if (txtName->text() == QStringLiteral("Your Name")) {
         m_messages.show(QStringLiteral("Don't you want to change your name"));
         return;
