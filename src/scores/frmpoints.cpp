@@ -32,8 +32,9 @@ constexpr int ClientWidth = 7080;
 constexpr int ClientHeight = 2820;
 
 // Lets into the name box only characters that the high-score file's code page can hold, so that
-// the table never shows a name that the file cannot keep. Others are dropped as they are typed
-// or pasted.
+// the table never shows a name that the file cannot keep, and no control characters (a pasted
+// line break or tab), which typing cannot enter either. Others are dropped as they are typed or
+// pasted.
 class CodePageValidator final : public QValidator
 {
 public:
@@ -45,7 +46,7 @@ public:
         kept.reserve(input.size());
         int cursor = pos;
         for (qsizetype i = 0; i < input.size(); ++i) {
-            if (cp1252::canEncode(input.at(i)))
+            if (input.at(i).category() != QChar::Other_Control && cp1252::canEncode(input.at(i)))
                 kept.append(input.at(i));
             else if (i < pos)
                 --cursor;

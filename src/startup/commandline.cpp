@@ -81,6 +81,14 @@ Parsed parse(const QStringList &arguments)
         parsed.action = Action::Mistake;
         parsed.text = program + QStringLiteral(": unexpected argument: ") +
                       parser.positionalArguments().constFirst() + u'\n' + usage;
+    } else if (parser.isSet(QStringLiteral("platform")) &&
+               parser.value(QStringLiteral("platform")).isEmpty()) {
+        // Qt would take an empty name for its default platform and blame that one.
+        parsed.action = Action::Mistake;
+        parsed.text = program +
+                      QStringLiteral(": -platform needs the name of a platform, such as xcb or "
+                                     "wayland; it was given an empty one\n") +
+                      usage;
     } else if (parser.isSet(help)) {
         parsed.action = Action::Help;
         parsed.text = usage;

@@ -333,6 +333,10 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold_data()
     for (char16_t c = 0x80; c <= 0x9F; ++c)
         c1 += QChar(c);
     QTest::newRow("the C1 controls") << c1 + u'b' << u"ab"_qs;
+    // Windows-1252 has bytes for the C0 controls, but typing cannot enter them: a paste cannot
+    // either.
+    QTest::newRow("a pasted line break, tab, return, escape and delete")
+        << u"Ada\nLove\tla\rce\x1b!\x7f"_qs << u"AdaLovelace!"_qs;
 }
 
 // What the player types is what is stored: a character the file's code page has no byte for
