@@ -797,6 +797,16 @@ void TestHiscoreFailures::messagesTellTheTrueReason()
                          "read or write it."_qs.arg(path())});
     QVERIFY(QFile::remove(path()));
 
+    // A directory that is there but makes no files (the process's own in /proc) is not gone.
+    enter(u"/proc/self"_qs);
+    messages.clear();
+    HiscoreFile inProc(messages);
+    inProc.LoadHiscoreTable(state);
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not create the high score file \"%1\": no file can be made in "
+                         "its directory."_qs.arg(path())});
+    enter(m_dir->path());
+
     QVERIFY(QFile::link(u"/nonexistent-verorez/scores/Hiscore.dat"_qs, path()));
     messages.clear();
     HiscoreFile linked(messages);
