@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The turn on the high-score file where the file system does not cooperate.
 
-A lock service that answers every request only after 10 s (a FUSE mount, as an NFS server whose
-lock service hangs): the game window comes 3 s after the splash click with one message, every
-table Exit and the end of the game give up after 3 s, each with one message, the windows answer
-meanwhile, and the given-up requests leave one thread and at most two descriptors, however many
-turns there are.
+A lock service that answers every request only after a minute (a FUSE mount, as an NFS server
+whose lock service hangs): the game window comes 3 s after the splash click with one message,
+every table Exit and the end of the game give up after 3 s, each with one message, the windows
+answer meanwhile, and the given-up requests leave one thread and one descriptor, however many
+turns there are. (The process itself then ends only once the file system answers or goes: the
+kernel waits for it when it closes the file.)
 
 A save held back in the middle (strace holds its write) while the file is renamed over, and then
 while it is deleted: the score goes into the file now at that name, not into the one that was
@@ -20,7 +21,9 @@ from verorezdriver.clock import Failure, check, now, wait_until
 
 from files import game_window, message, no_message, open_table, table_names, through_splash
 
-DELAY = 10  # seconds the file system takes to answer a lock request
+# Seconds the file system takes to answer a lock request: longer than the whole test, so that
+# every turn meets the first request still unanswered.
+DELAY = 120
 WAIT = 3    # seconds the game waits for its turn
 
 OLD_NAMES = [f"Old{p}" for p in range(1, 9)] + ["Low9", "Low10"]
@@ -82,7 +85,7 @@ def slow_locks(s, verorez):
         timed_message(s, game, f'Could not read the high scores from "{path}": its file system '
                       f"did not answer the request to lock it within {WAIT} seconds.", clicked,
                       "a lock unanswered at the start")
-        game_window(s, game)
+        _, game_win = game_window(s, game)
         threads, fds = file_state(game, path)
         s.log(f"after the start: {threads} threads, {fds} descriptors on the file")
 
@@ -102,7 +105,7 @@ def slow_locks(s, verorez):
             game_window(s, game)
             now_threads, now_fds = file_state(game, path)
             s.log(f"after Exit {turn}: {now_threads} threads, {now_fds} descriptors on the file")
-            check(now_threads <= threads + 1 and now_fds <= 2,
+            check(now_threads == threads and now_fds == 1,
                   f"after Exit {turn} the program has {now_threads} threads (after the start "
                   f"{threads}) and {now_fds} descriptors on the file: given-up turns leak them")
 
@@ -114,8 +117,10 @@ def slow_locks(s, verorez):
                       f"not answer the request to lock it within {WAIT} seconds. The scores "
                       "played since the last save are lost.", pressed,
                       "a lock unanswered at the end")
-        game.expect_exit(DELAY * 3, 0, "Alt+X with a save owed")
-        s.log(f"the program ended {now() - pressed:.1f} s after Alt+X")
+        wait_until(lambda: v.gone(s, game_win), 5, "the game window to close")
+        s.log(f"the windows closed {now() - pressed:.1f} s after Alt+X")
+    # The file system gone, the kernel lets the program's last close go.
+    game.expect_exit(15, 0, "Alt+X with a save owed")
     with open(os.path.join(backing, "Hiscore.dat"), "rb") as f:
         check(f.read() == hiscore.table_file(OLD_NAMES, OLD_POINTS),
               "the stored table changed though no turn was had")
