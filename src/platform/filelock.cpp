@@ -71,9 +71,19 @@ struct Worker
     bool ownerGone = false; // the thread it served has ended: it ends when its queue is empty
 };
 
-std::mutex g_mutex;             // guards the workers, their queues and every job
-std::condition_variable g_done; // some job is done
-std::map<Key, std::shared_ptr<Worker>> g_workers;
+struct Shared
+{
+    std::mutex mutex;             // guards the workers, their queues and every job
+    std::condition_variable done; // some job is done
+    std::map<Key, std::shared_ptr<Worker>> workers;
+};
+
+// Never destroyed: the files' threads may still use it while the program ends.
+Shared &g()
+{
+    static Shared *shared = new Shared;
+    return *shared;
+}
 
 thread_local int t_waits = 0; // waits under way on this thread, with the event loop running
 struct PutOff
@@ -98,7 +108,7 @@ void perform(Job &job)
         // copy that polled for it could be passed over again and again by one that takes it
         // often).
         {
-            const std::lock_guard guard(g_mutex);
+            const std::lock_guard guard(g().mutex);
             job.phase = Job::Phase::Locked;
         }
         do
@@ -111,12 +121,12 @@ void perform(Job &job)
 
 void run(Key key, std::shared_ptr<Worker> worker)
 {
-    std::unique_lock guard(g_mutex);
+    std::unique_lock guard(g().mutex);
     for (;;) {
         worker->work.wait_for(guard, IdleEnd,
                               [&worker] { return !worker->queue.empty() || worker->ownerGone; });
         if (worker->queue.empty()) {
-            g_workers.erase(key);
+            g().workers.erase(key);
             return;
         }
         std::shared_ptr<Job> job = worker->queue.front();
@@ -130,7 +140,7 @@ void run(Key key, std::shared_ptr<Worker> worker)
         worker->current.reset();
         if (job->wake)
             job->wake->wakeUp();
-        g_done.notify_all();
+        g().done.notify_all();
         if (job->abandoned && job->kind == Job::Kind::Lock) {
             guard.unlock();
             ::close(job->fd); // and with it the lock, if the request took it after all
@@ -144,8 +154,8 @@ struct Owner
 {
     ~Owner()
     {
-        const std::lock_guard guard(g_mutex);
-        for (auto &[key, worker] : g_workers) {
+        const std::lock_guard guard(g().mutex);
+        for (auto &[key, worker] : g().workers) {
             if (std::get<2>(key) == std::this_thread::get_id()) {
                 worker->ownerGone = true;
                 worker->work.notify_one();
@@ -168,14 +178,14 @@ bool submit(const std::shared_ptr<Job> &job)
     struct stat st = {};
     const Key key = ::fstat(job->fd, &st) == 0 ? keyOf(st.st_dev, st.st_ino) : keyOf(0, 0);
     job->key = key;
-    const std::lock_guard guard(g_mutex);
-    std::shared_ptr<Worker> &worker = g_workers[key];
+    const std::lock_guard guard(g().mutex);
+    std::shared_ptr<Worker> &worker = g().workers[key];
     if (!worker) {
         auto made = std::make_shared<Worker>();
         try {
             std::thread(run, key, made).detach();
         } catch (const std::system_error &) {
-            g_workers.erase(key);
+            g().workers.erase(key);
             errno = EAGAIN; // no thread to spare
             return false;
         }
@@ -199,15 +209,15 @@ bool waitFor(const std::shared_ptr<Job> &job, const QDeadlineTimer &deadline)
     auto done = [&job] {
         return job->phase == Job::Phase::Done;
     };
-    std::unique_lock guard(g_mutex);
-    if (g_done.wait_for(
+    std::unique_lock guard(g().mutex);
+    if (g().done.wait_for(
             guard, std::min<std::chrono::milliseconds>(QuickAnswer, remaining(deadline)), done))
         return true;
     if (deadline.hasExpired())
         return false;
     const QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
-        return g_done.wait_for(guard, remaining(deadline), done);
+        return g().done.wait_for(guard, remaining(deadline), done);
 
     job->wake = QAbstractEventDispatcher::instance();
     guard.unlock();
@@ -221,7 +231,7 @@ bool waitFor(const std::shared_ptr<Job> &job, const QDeadlineTimer &deadline)
     end.start(remaining(deadline));
     for (;;) {
         {
-            const std::lock_guard check(g_mutex);
+            const std::lock_guard check(g().mutex);
             if (done() || deadline.hasExpired())
                 break;
         }
@@ -243,8 +253,8 @@ bool waitFor(const std::shared_ptr<Job> &job, const QDeadlineTimer &deadline)
 // The job of a request taken over with takeOver(), whose descriptor is fd.
 std::shared_ptr<Job> takenOver(int fd)
 {
-    const std::lock_guard guard(g_mutex);
-    for (const auto &[key, worker] : g_workers) {
+    const std::lock_guard guard(g().mutex);
+    for (const auto &[key, worker] : g().workers) {
         if (worker->current && worker->current->fd == fd && worker->current->locks)
             return worker->current;
         for (const std::shared_ptr<Job> &job : worker->queue)
@@ -258,9 +268,9 @@ std::shared_ptr<Job> takenOver(int fd)
 
 int takeOver(dev_t device, ino_t inode)
 {
-    const std::lock_guard guard(g_mutex);
-    const auto found = g_workers.find(keyOf(device, inode));
-    if (found == g_workers.end())
+    const std::lock_guard guard(g().mutex);
+    const auto found = g().workers.find(keyOf(device, inode));
+    if (found == g().workers.end())
         return -1;
     Worker &worker = *found->second;
     std::vector<std::shared_ptr<Job>> jobs(worker.queue.begin(), worker.queue.end());
@@ -272,7 +282,8 @@ int takeOver(dev_t device, ino_t inode)
                             (job->kind == Job::Kind::Lock && job->phase != Job::Phase::Done);
         if (job->locks && job->abandoned && job->lock.l_type == F_WRLCK && asking) {
             job->abandoned = false;
-            job->kind = Job::Kind::Lock;
+            if (job->phase == Job::Phase::Queued)
+                job->kind = Job::Kind::Lock; // back from a close to the request it was
             return job->fd;
         }
     }
@@ -298,7 +309,7 @@ Outcome lockWhole(int fd, bool write, const QDeadlineTimer &deadline)
             return Outcome::Held;
         return Outcome::Unsupported; // a file system that keeps no locks: used as it is
     }
-    const std::lock_guard guard(g_mutex);
+    const std::lock_guard guard(g().mutex);
     if (job->phase == Job::Phase::Done) // answered in the moment the wait ended
         return job->result == 0 ? Outcome::Held : Outcome::Unsupported;
     job->abandoned = true;
@@ -321,9 +332,9 @@ void close(int fd, const QDeadlineTimer &deadline)
     bool waitsForLock = false;
     struct stat st = {};
     if (::fstat(fd, &st) == 0) {
-        const std::lock_guard guard(g_mutex);
-        const auto found = g_workers.find(keyOf(st.st_dev, st.st_ino));
-        waitsForLock = found != g_workers.end() && found->second->current &&
+        const std::lock_guard guard(g().mutex);
+        const auto found = g().workers.find(keyOf(st.st_dev, st.st_ino));
+        waitsForLock = found != g().workers.end() && found->second->current &&
                        found->second->current->phase == Job::Phase::Locked;
     }
     if (waitsForLock) {
