@@ -186,7 +186,7 @@ bool submit(const std::shared_ptr<Job> &job)
             std::thread(run, key, made).detach();
         } catch (const std::system_error &) {
             g().workers.erase(key);
-            errno = EAGAIN; // no thread to spare
+            errno = ENOMEM; // no thread to spare: the system is out of its resources
             return false;
         }
         worker = made;
@@ -301,8 +301,17 @@ Outcome lockWhole(int fd, bool write, const QDeadlineTimer &deadline)
         job->lock.l_whence = SEEK_SET;
         job->lock.l_start = 0;
         job->lock.l_len = 0; // to the end of the file, however far it grows
-        if (!submit(job))
+        if (!submit(job)) {
+            // No thread to ask on: a lock that is free is taken here all the same, without
+            // waiting; one that is not cannot be waited for.
+            const int error = errno;
+            if (::fcntl(fd, F_OFD_SETLK, &job->lock) == 0)
+                return Outcome::Held;
+            if (errno != EAGAIN && errno != EACCES)
+                return Outcome::Unsupported;
+            errno = error;
             return Outcome::Failed;
+        }
     }
     if (waitFor(job, deadline)) {
         if (job->result == 0)

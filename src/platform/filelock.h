@@ -23,7 +23,7 @@ enum class Outcome {
     Unsupported, // the file system keeps no locks: the file is used without them
     Locked,      // another open file kept a lock on it until the deadline
     NoAnswer,    // the file system did not answer the request by the deadline
-    Failed,      // no thread to ask on; errno says why
+    Failed,      // locked, and no thread to wait on; errno says why
 };
 
 // Locks the whole file open at fd, for writing or for reading, waiting until the deadline (for
