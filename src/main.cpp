@@ -63,6 +63,16 @@ QString waylandOnlyUnreachable(const commandline::Parsed &options)
                          .arg(QFile::decodeName(path));
 }
 
+// WAYLAND_DISPLAY set to nothing, and no platform named. The game takes it for unset, but Qt
+// takes any WAYLAND_DISPLAY that is set for a Wayland session and tries that first, with two
+// warnings.
+bool emptyWaylandDisplay(const commandline::Parsed &options)
+{
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && options.platform.isEmpty() &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 // Qt aborts, with several lines about platform plugins, when the display cannot be reached or
 // the platform asked for cannot start. Until the application is up, that becomes one line and
 // the exit status 1.
@@ -159,8 +169,12 @@ int main(int argc, char *argv[])
     // instead of Qt's, and the game starts sooner with less than half the memory.
     // An X display left in the environment with nothing behind it is no X11 to prefer.
     g_display = options.display.isEmpty() ? qgetenv("DISPLAY") : options.display.toLocal8Bit();
-    const QByteArray platform = commandline::platformToAsk(
+    QByteArray platform = commandline::platformToAsk(
         options, qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    // An empty Wayland display is none: an X display that answers is asked for by name, so that
+    // Qt does not try the Wayland one first.
+    if (platform.isEmpty() && emptyWaylandDisplay(options))
+        platform = QByteArrayLiteral("xcb");
     if (!platform.isEmpty() && x11::displayAnswers(g_display))
         qputenv("QT_QPA_PLATFORM", platform);
 

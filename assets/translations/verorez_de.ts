@@ -61,6 +61,10 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <source>cannot enter the directory %1: %2</source>
         <translation>das Verzeichnis %1 lässt sich nicht betreten: %2</translation>
     </message>
+    <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1: -platform braucht den Namen einer Plattform, etwa xcb oder wayland; angegeben war ein leerer</translation>
+    </message>
 </context>
 <context>
     <name>desktop</name>
@@ -271,6 +275,20 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <source>Could not save the high scores to %1: %2.</source>
         <translation>Die Bestenliste konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <translation>
+            <numerusform>Die Bestenliste konnte nicht in %1 gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt.</numerusform>
+            <numerusform>Die Bestenliste konnte nicht in %1 gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>
+            <numerusform>Die Bestenliste konnte nicht in %1 gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</numerusform>
+            <numerusform>Die Bestenliste konnte nicht in %1 gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -466,6 +484,32 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>it grew past the %1 bytes it may hold</source>
         <translation>sie ist über die erlaubten %1 Bytes hinausgewachsen</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>die für das Spiel gesetzte Dateigrößengrenze (ulimit -f) verhindert Schreibzugriffe über die ersten %1 Bytes hinaus</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>die für das Spiel gesetzte Dateigrößengrenze (ulimit -f) verhindert den Schreibzugriff</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>in ihrem Verzeichnis lassen sich keine Dateien anlegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>ihr Dateisystem hat die Anfrage, sie zu sperren, nicht binnen %n Sekunde beantwortet</numerusform>
+            <numerusform>ihr Dateisystem hat die Anfrage, sie zu sperren, nicht binnen %n Sekunden beantwortet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>ein anderes Programm hielt sie %n Sekunde lang gesperrt</numerusform>
+            <numerusform>ein anderes Programm hielt sie %n Sekunden lang gesperrt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,10 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <source>cannot enter the directory %1: %2</source>
         <translation>no se puede entrar en el directorio %1: %2</translation>
     </message>
+    <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1: -platform necesita el nombre de una plataforma, como xcb o wayland; se le dio uno vacío</translation>
+    </message>
 </context>
 <context>
     <name>desktop</name>
@@ -271,6 +275,20 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <source>Could not save the high scores to %1: %2.</source>
         <translation>No se pudieron guardar los récords en %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <translation>
+            <numerusform>No se pudieron guardar los récords en %1: el archivo fue sustituido mientras se escribían, %n vez seguida, así que fueron a parar a un archivo que ya no tiene ese nombre.</numerusform>
+            <numerusform>No se pudieron guardar los récords en %1: el archivo fue sustituido mientras se escribían, %n veces seguidas, así que fueron a parar a un archivo que ya no tiene ese nombre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>
+            <numerusform>No se pudieron guardar los récords en %1: el archivo fue sustituido mientras se escribían, %n vez seguida, así que fueron a parar a un archivo que ya no tiene ese nombre. La tabla los conserva y se volverá a intentar la próxima vez que se cierre o al terminar el juego.</numerusform>
+            <numerusform>No se pudieron guardar los récords en %1: el archivo fue sustituido mientras se escribían, %n veces seguidas, así que fueron a parar a un archivo que ya no tiene ese nombre. La tabla los conserva y se volverá a intentar la próxima vez que se cierre o al terminar el juego.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -466,6 +484,32 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     <message>
         <source>it grew past the %1 bytes it may hold</source>
         <translation>ha superado los %1 bytes permitidos</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>el límite de tamaño de archivo fijado para el juego (ulimit -f) impide escribir más allá de sus primeros %1 bytes</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>el límite de tamaño de archivo fijado para el juego (ulimit -f) impide la escritura</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>no se puede crear ningún archivo en su directorio</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>su sistema de archivos no respondió a la petición de bloquearlo en %n segundo</numerusform>
+            <numerusform>su sistema de archivos no respondió a la petición de bloquearlo en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>otro programa lo mantuvo bloqueado durante %n segundo</numerusform>
+            <numerusform>otro programa lo mantuvo bloqueado durante %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,10 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
         <source>cannot enter the directory %1: %2</source>
         <translation>impossible d&apos;entrer dans le dossier %1 : %2</translation>
     </message>
+    <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1 : -platform attend le nom d’une plateforme, comme xcb ou wayland ; le nom donné est vide</translation>
+    </message>
 </context>
 <context>
     <name>desktop</name>
@@ -271,6 +275,20 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
         <source>Could not save the high scores to %1: %2.</source>
         <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 : %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <translation>
+            <numerusform>Impossible d’enregistrer les meilleurs scores dans %1 : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom.</numerusform>
+            <numerusform>Impossible d’enregistrer les meilleurs scores dans %1 : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>
+            <numerusform>Impossible d’enregistrer les meilleurs scores dans %1 : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom. Le tableau les garde ; une nouvelle tentative aura lieu à sa prochaine fermeture ou à la fin du jeu.</numerusform>
+            <numerusform>Impossible d’enregistrer les meilleurs scores dans %1 : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom. Le tableau les garde ; une nouvelle tentative aura lieu à sa prochaine fermeture ou à la fin du jeu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -466,6 +484,32 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
     <message>
         <source>it grew past the %1 bytes it may hold</source>
         <translation>il a dépassé les %1 octets permis</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>la limite de taille de fichier fixée pour le jeu (ulimit -f) empêche d’écrire au-delà de ses %1 premiers octets</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>la limite de taille de fichier fixée pour le jeu (ulimit -f) empêche l’écriture</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>aucun fichier ne peut être créé dans son dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>son système de fichiers n’a pas répondu à la demande de verrouillage en %n seconde</numerusform>
+            <numerusform>son système de fichiers n’a pas répondu à la demande de verrouillage en %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>un autre programme l’a gardé verrouillé pendant %n seconde</numerusform>
+            <numerusform>un autre programme l’a gardé verrouillé pendant %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,10 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
         <source>cannot enter the directory %1: %2</source>
         <translation>impossibile entrare nella cartella %1: %2</translation>
     </message>
+    <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1: -platform vuole il nome di una piattaforma, come xcb o wayland; ne è stato dato uno vuoto</translation>
+    </message>
 </context>
 <context>
     <name>desktop</name>
@@ -271,6 +275,20 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
         <source>Could not save the high scores to %1: %2.</source>
         <translation>Impossibile salvare i record in %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <translation>
+            <numerusform>Impossibile salvare i record in %1: il file è stato sostituito mentre venivano scritti, %n volta di fila, quindi sono finiti in un file che non ha più quel nome.</numerusform>
+            <numerusform>Impossibile salvare i record in %1: il file è stato sostituito mentre venivano scritti, %n volte di fila, quindi sono finiti in un file che non ha più quel nome.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>
+            <numerusform>Impossibile salvare i record in %1: il file è stato sostituito mentre venivano scritti, %n volta di fila, quindi sono finiti in un file che non ha più quel nome. La tabella li conserva e riproverà alla prossima chiusura o alla fine del gioco.</numerusform>
+            <numerusform>Impossibile salvare i record in %1: il file è stato sostituito mentre venivano scritti, %n volte di fila, quindi sono finiti in un file che non ha più quel nome. La tabella li conserva e riproverà alla prossima chiusura o alla fine del gioco.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -466,6 +484,32 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     <message>
         <source>it grew past the %1 bytes it may hold</source>
         <translation>ha superato i %1 byte consentiti</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>il limite di dimensione dei file impostato per il gioco (ulimit -f) impedisce di scrivere oltre i suoi primi %1 byte</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>il limite di dimensione dei file impostato per il gioco (ulimit -f) impedisce la scrittura</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>nella sua cartella non si può creare alcun file</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>il suo file system non ha risposto alla richiesta di bloccarlo entro %n secondo</numerusform>
+            <numerusform>il suo file system non ha risposto alla richiesta di bloccarlo entro %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>un altro programma l’ha tenuto bloccato per %n secondo</numerusform>
+            <numerusform>un altro programma l’ha tenuto bloccato per %n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,10 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
         <source>cannot enter the directory %1: %2</source>
         <translation>не удаётся войти в каталог %1: %2</translation>
     </message>
+    <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1: для -platform нужно имя платформы, например xcb или wayland, а дано пустое</translation>
+    </message>
 </context>
 <context>
     <name>desktop</name>
@@ -273,6 +277,22 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
         <source>Could not save the high scores to %1: %2.</source>
         <translation>Не удалось сохранить рекорды в %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <translation>
+            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раза подряд, и они попали в файл, которого больше нет под этим именем.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>
+            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раза подряд, и они попали в файл, которого больше нет под этим именем. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -468,6 +488,34 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     <message>
         <source>it grew past the %1 bytes it may hold</source>
         <translation>он вырос больше допустимых %1 байт</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>ограничение размера файлов для игры (ulimit -f) не даёт писать дальше первых %1 байт</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>ограничение размера файлов для игры (ulimit -f) не даёт выполнить запись</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>в его каталоге нельзя создавать файлы</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>его файловая система не ответила на запрос блокировки за %n секунду</numerusform>
+            <numerusform>его файловая система не ответила на запрос блокировки за %n секунды</numerusform>
+            <numerusform>его файловая система не ответила на запрос блокировки за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>другая программа держала его заблокированным %n секунду</numerusform>
+            <numerusform>другая программа держала его заблокированным %n секунды</numerusform>
+            <numerusform>другая программа держала его заблокированным %n секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>

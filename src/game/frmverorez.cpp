@@ -13,6 +13,7 @@
 #include "game/verorezrules.h"
 #include "platform/controls.h"
 #include "platform/designfont.h"
+#include "platform/filelock.h"
 #include "platform/messagebox.h"
 #include "platform/numtext.h"
 #include "platform/randomsource.h"
@@ -260,6 +261,9 @@ void frmVerorez::mnuFileExit_Click()
 
 void frmVerorez::mnuOptionsHigh_Click()
 {
+    // The table's activation may enter a new score: not in the middle of a save.
+    if (filelock::putOff(this, [this] { mnuOptionsHigh_Click(); }))
+        return;
     m_windows.hiscoreWindow().showForm();
 }
 

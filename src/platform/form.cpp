@@ -86,13 +86,19 @@ void Form::setClientSizeTwips(int width, int height)
 
 void Form::showForm()
 {
+    // A show asked for while the load still runs (its wait for a file lets timers fire) is the
+    // one that the load ends with.
+    if (m_loading)
+        return;
     // A window the program shows stands free: a transient parent that the activation watcher
     // gave it to keep it above a disabled window on Wayland is for that wait only.
     if (QWindow *window = windowHandle(); window && !isVisible())
         window->setTransientParent(nullptr);
     if (!m_loaded) {
         m_loaded = true;
+        m_loading = true;
         Form_Load();
+        m_loading = false;
         showFirstTime();
         // The control that holds the focus shows it from the start, as it would after Tab:
         // Space or Enter act on it, and the player should see which control that is.

@@ -54,6 +54,7 @@ private:
     QWidget *m_client;
     QPointer<QWidget> m_lastFocus; // given back when the window is enabled again
     bool m_loaded = false;
+    bool m_loading = false;        // Form_Load runs
     bool m_activationOwed = false; // a show's Form_Activate ran before its activation came
 };
 

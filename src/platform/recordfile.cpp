@@ -10,17 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <chrono>
 #include <climits>
-#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
-#include <mutex>
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
+
+#include "platform/filelock.h"
 
 namespace recordfile {
 namespace {
@@ -127,6 +124,19 @@ QString commonReason(int error)
     }
 }
 
+// A write stopped by the file-size limit (ulimit -f) before the end of what the file holds.
+QString sizeLimitReason()
+{
+    rlimit limit = {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return QCoreApplication::translate("recordfile",
+                                           "the file-size limit set for the game (ulimit -f) "
+                                           "stops writes past its first %1 bytes")
+            .arg(qulonglong(limit.rlim_cur));
+    return QCoreApplication::translate(
+        "recordfile", "the file-size limit set for the game (ulimit -f) stops the write");
+}
+
 // A missing file or directory behind a name: the current directory itself is gone, or the name
 // is a link to a place that does not exist.
 QString missingReason(const QString &name)
@@ -139,7 +149,8 @@ QString missingReason(const QString &name)
         return QCoreApplication::translate(
                    "recordfile", "it is a link to \"%1\", in a directory that does not exist")
             .arg(target);
-    return QCoreApplication::translate("recordfile", "its directory no longer exists");
+    // The directory is there, but its file system makes no files in it (such as /proc).
+    return QCoreApplication::translate("recordfile", "no file can be made in its directory");
 }
 
 QString readReason(const QString &name, int error)
@@ -253,69 +264,6 @@ int openRegular(const QByteArray &path, int flags, mode_t *mode)
     return fd;
 }
 
-enum class Lock { Held, Busy, Unsupported, Failed }; // Failed: errno says why
-
-// Locks the whole file against other copies' turns, for writing or for reading, waiting until
-// the deadline. The lock belongs to this open file, not to the process, so two turns in one
-// process exclude each other too, and closing the file drops it.
-//
-// A lock that is taken is waited for in the kernel, which hands it over the moment it is free
-// (a copy that polled for it could be passed over again and again by one that takes it often).
-// That wait cannot be bounded, so a thread of its own does it, on a duplicate of the file: when
-// the deadline passes first, the turn gives up, and the thread lets go of the file whenever its
-// wait ends.
-Lock lockWhole(int fd, bool write, const QDeadlineTimer &deadline)
-{
-    struct flock lock = {};
-    lock.l_type = write ? F_WRLCK : F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0; // to the end of the file, however far it grows
-    int result;
-    do
-        result = ::fcntl(fd, F_OFD_SETLK, &lock);
-    while (result != 0 && errno == EINTR);
-    if (result == 0)
-        return Lock::Held;
-    if (errno != EAGAIN && errno != EACCES)
-        return Lock::Unsupported; // a file system that keeps no locks: used as it is
-
-    struct Wait
-    {
-        std::mutex mutex;
-        std::condition_variable ended;
-        bool done = false;
-        int error = 0;
-    };
-    auto wait = std::make_shared<Wait>();
-    const int waitFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (waitFd < 0)
-        return Lock::Failed;
-    try {
-        std::thread([wait, waitFd, lock]() mutable {
-            int r;
-            do
-                r = ::fcntl(waitFd, F_OFD_SETLKW, &lock);
-            while (r != 0 && errno == EINTR);
-            const int error = r == 0 ? 0 : errno;
-            ::close(waitFd); // the lock stays with the file, as long as the turn keeps it open
-            const std::lock_guard guard(wait->mutex);
-            wait->done = true;
-            wait->error = error;
-            wait->ended.notify_one();
-        }).detach();
-    } catch (const std::system_error &) {
-        ::close(waitFd);
-        errno = ENOMEM; // no thread to wait with: the system is out of its resources
-        return Lock::Failed;
-    }
-    std::unique_lock guard(wait->mutex);
-    if (!wait->ended.wait_for(guard, std::chrono::milliseconds(deadline.remainingTime()),
-                              [&wait] { return wait->done; }))
-        return Lock::Busy;
-    return wait->error == 0 ? Lock::Held : Lock::Unsupported;
-}
-
 } // namespace
 
 QString absolutePath(const QString &name)
@@ -332,67 +280,86 @@ QString absolutePath(const QString &name)
     return QDir::cleanPath(directory + u'/' + name);
 }
 
-Turn::Turn(const QString &name) : m_name(name), m_path(encoded(name))
+Turn::Turn(const QString &name) : m_name(name), m_deadline(LockWaitMs), m_path(encoded(name))
 {
     open();
 }
 
 Turn::~Turn()
 {
-    if (m_fd >= 0)
-        ::close(m_fd); // and with it the lock
+    // And with it the lock. A close that the file system is slow to answer goes on after the
+    // turn's time, on the file's thread; a short one is waited for, so that a message shown
+    // after the turn never keeps another copy waiting.
+    filelock::close(m_fd, m_deadline.hasExpired() ? QDeadlineTimer(100) : m_deadline);
 }
 
 QString Turn::busyReason() const
 {
-    return QCoreApplication::translate("recordfile",
-                                       "another copy of the game kept it busy for %n seconds",
-                                       nullptr, LockWaitMs / 1000);
+    constexpr int seconds = LockWaitMs / 1000;
+    // The lock may be held by another program: only the kind of lock is known, not who holds it.
+    if (m_unanswered)
+        return QCoreApplication::translate(
+            "recordfile", "its file system did not answer the request to lock it within %n seconds",
+            nullptr, seconds);
+    return QCoreApplication::translate(
+        "recordfile", "another program kept it locked for %n seconds", nullptr, seconds);
 }
 
 void Turn::open()
 {
-    QDeadlineTimer deadline(LockWaitMs);
+    const QDeadlineTimer &deadline = m_deadline;
     // A few rounds at most: each needs another copy to create or remove the file just then.
     for (int round = 0; round < 20; ++round) {
         m_mode = 0;
         m_existed = true;
         m_created = false;
         m_writable = true;
-        int fd = openRegular(m_path, O_RDWR, &m_mode);
-        if (fd < 0 && errno == ENOENT && !m_mode) {
-            m_existed = false;
-            fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-            m_created = fd >= 0;
-            if (fd < 0 && errno == EEXIST) {
-                struct stat st = {};
-                if (::lstat(m_path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-                    continue; // another copy has just made it: use that one
-                // A link to a file yet to be made is followed, as the link's owner meant it to.
-                fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+        // A request of an earlier turn that the file system has not answered yet is taken over:
+        // waiting for it costs no other descriptor.
+        struct stat now = {};
+        int fd = ::stat(m_path.constData(), &now) == 0 && S_ISREG(now.st_mode)
+                     ? filelock::takeOver(now.st_dev, now.st_ino)
+                     : -1;
+        if (fd < 0) {
+            fd = openRegular(m_path, O_RDWR, &m_mode);
+            if (fd < 0 && errno == ENOENT && !m_mode) {
+                m_existed = false;
+                fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                            0666);
+                m_created = fd >= 0;
+                if (fd < 0 && errno == EEXIST) {
+                    struct stat st = {};
+                    if (::lstat(m_path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+                        continue; // another copy has just made it: use that one
+                    // A link to a file yet to be made is followed, as the link's owner meant it to.
+                    fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+                }
             }
-        }
-        if (fd < 0 && !m_mode) {
-            // Not to be written: perhaps still to be read.
-            m_writeError = errno;
-            m_writable = false;
-            fd = openRegular(m_path, O_RDONLY, &m_mode);
-            if (fd < 0 && errno == ENOENT && !m_mode)
-                m_existed = false; // nothing to read: an empty table, and a write says why not
+            if (fd < 0 && !m_mode) {
+                // Not to be written: perhaps still to be read.
+                m_writeError = errno;
+                m_writable = false;
+                fd = openRegular(m_path, O_RDONLY, &m_mode);
+                if (fd < 0 && errno == ENOENT && !m_mode)
+                    m_existed = false; // nothing to read: an empty table, and a write says why not
+            }
         }
         if (fd < 0) {
             m_readError = errno;
             return;
         }
-        switch (lockWhole(fd, m_writable, deadline)) {
-        case Lock::Held:
-        case Lock::Unsupported:
+        const filelock::Outcome lock = filelock::lockWhole(fd, m_writable, deadline);
+        switch (lock) {
+        case filelock::Outcome::Held:
+        case filelock::Outcome::Unsupported:
             break;
-        case Lock::Busy:
-            ::close(fd);
+        case filelock::Outcome::Locked:
+        case filelock::Outcome::NoAnswer:
+            // The file's thread has the descriptor now, and closes it when its request ends.
             m_busy = true;
+            m_unanswered = lock == filelock::Outcome::NoAnswer;
             return;
-        case Lock::Failed:
+        case filelock::Outcome::Failed:
             m_readError = m_writeError = errno;
             ::close(fd);
             return;
@@ -406,7 +373,7 @@ void Turn::open()
             m_fd = fd;
             return;
         }
-        ::close(fd);
+        filelock::close(fd, deadline);
         if (deadline.hasExpired()) {
             m_busy = true;
             return;
@@ -543,6 +510,9 @@ WriteResult Turn::writeAt(qint64 offset, const QByteArray &bytes)
             ::unlink(m_path.constData());
         else
             result.eitherMayStay = !undone;
+        // The file-size limit stops a write at its offset, even inside what the file holds.
+        if (error == EFBIG && offset + length <= oldSize)
+            return fail(sizeLimitReason());
         return fail(writeReason(m_name, error, m_existed));
     };
 
@@ -552,6 +522,12 @@ WriteResult Turn::writeAt(qint64 offset, const QByteArray &bytes)
     // Some file systems report a full disk or a failing device only when the data goes out.
     if (::fdatasync(m_fd) != 0 && errno != EINVAL && errno != ENOTSUP)
         return failWith(errno, written);
+    // Renamed over, moved away or deleted while this turn held it (the lock keeps other copies
+    // out, not mv or rm): the bytes are in a file that the next read will not find.
+    struct stat held = {}, named = {};
+    result.replaced = ::fstat(m_fd, &held) == 0 &&
+                      (held.st_nlink == 0 || ::stat(m_path.constData(), &named) != 0 ||
+                       named.st_dev != held.st_dev || named.st_ino != held.st_ino);
     return result;
 }
 

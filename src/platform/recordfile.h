@@ -20,9 +20,12 @@
 // another wrote after its read. A copy waits for the others a few seconds at most and then gives
 // up with a reason. On a network file system the lock goes to the server, where it holds between
 // computers as far as the server keeps locks; a file system that keeps none is used unlocked.
+// The lock is asked for, and let go, on a thread of the file's own (platform/filelock.h), so a
+// server that is slow to answer is given up on in the same few seconds, with the windows drawing.
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <sys/types.h>
 
@@ -47,6 +50,10 @@ struct WriteResult
 {
     bool ok = true;
     bool busy = false;
+    // The bytes were written, but the file is no longer the one at its name: it was renamed
+    // over, moved away or deleted meanwhile, and what was written is not where the next read
+    // looks. ok stays true: the file written is whole.
+    bool replaced = false;
     // The write failed, and so did putting back what the file held: it may hold either.
     bool eitherMayStay = false;
     QString reason; // why not, in plain words, when !ok
@@ -82,15 +89,17 @@ private:
     QString busyReason() const;
 
     QString m_name;
+    QDeadlineTimer m_deadline; // for the whole turn: its lock and its close
     QByteArray m_path;
     int m_fd = -1;
     bool m_writable = false;
     bool m_existed = true;
     bool m_created = false; // by this turn, under its own name (a link's target stays)
     bool m_busy = false;
-    int m_readError = 0;  // why the file could not be opened at all
-    int m_writeError = 0; // why it could not be opened for writing
-    mode_t m_mode = 0;    // the kind of file, when it is there but no regular file
+    bool m_unanswered = false; // busy because the file system did not answer, not another's lock
+    int m_readError = 0;       // why the file could not be opened at all
+    int m_writeError = 0;      // why it could not be opened for writing
+    mode_t m_mode = 0;         // the kind of file, when it is there but no regular file
 };
 
 // Reads the whole file, without waiting on anything, when it holds at most maxLength bytes; a

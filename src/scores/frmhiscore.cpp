@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/designfont.h"
+#include "platform/filelock.h"
 #include "platform/numtext.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
@@ -117,6 +118,10 @@ void frmHiscore::Form_Activate()
 
 void frmHiscore::cmdExit_Click()
 {
+    // While a save waits for its turn on the file, a second Exit (a close button, or a press
+    // through the accessibility tree) comes after it, not in the middle of it.
+    if (filelock::putOff(this, [this] { cmdExit_Click(); }))
+        return;
     cmdExit->setAccessibleDescription(QString());
     for (int i = 0; i < HiscorePlaces; ++i) {
         setColour(txtName[i], QPalette::Text, NormalText);

@@ -14,6 +14,7 @@
 
 #include "platform/controls.h"
 #include "platform/designfont.h"
+#include "platform/filelock.h"
 #include "platform/messagebox.h"
 #include "platform/syscolors.h"
 #include "platform/twips.h"
@@ -32,9 +33,23 @@ constexpr int ClientTop = 3375;
 constexpr int ClientWidth = 7080;
 constexpr int ClientHeight = 2820;
 
+// What the name box refuses: a character the file's code page cannot hold, or a control
+// character (a pasted line break or tab), which typing cannot enter either.
+QString firstRefused(const QString &text)
+{
+    const QString unencodable = cp1252::firstUnencodable(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!unencodable.isEmpty() && QStringView(text).mid(i, unencodable.size()) == unencodable)
+            return unencodable;
+        if (text.at(i).category() == QChar::Other_Control)
+            return text.mid(i, 1);
+    }
+    return unencodable;
+}
+
 // Refuses, whole, any change to the name box that would bring in a character the high-score
-// file's code page cannot hold by a way the box itself does not check first: the box keeps its
-// text and its selection, and the dialog is told which character it was.
+// file's code page cannot hold, or a control character, by a way the box itself does not check
+// first: the box keeps its text and its selection, and the dialog is told which character it was.
 class CodePageValidator final : public QValidator
 {
 public:
@@ -45,7 +60,7 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        const QString first = cp1252::firstUnencodable(input);
+        const QString first = firstRefused(input);
         if (first.isEmpty())
             return Acceptable;
         m_refused(first);
@@ -90,14 +105,14 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     txtName->setFont(adlib);
     // Every name must fit a record of the high-score file, in its code page.
     txtName->setMaxLength(hiscorecodec::MaxTextBytes);
-    name->setRefusal(cp1252::firstUnencodable);
+    name->setRefusal(firstRefused);
     connect(name, &TextBox::refused, this, &frmPoints::nameRefused);
     // What reaches the box by other ways: its context menu's Paste, which the validator's refusal
     // undoes, and a screen reader's editing, which sets the text past it and is put back here.
     txtName->setValidator(new CodePageValidator(
         [this](const QString &character) { nameRefused(character); }, txtName));
     connect(txtName, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (cp1252::firstUnencodable(text).isEmpty())
+        if (firstRefused(text).isEmpty())
             m_storableName = text;
         else
             txtName->setText(m_storableName);
@@ -201,6 +216,9 @@ void frmPoints::nameRefused(const QString &character)
 
 void frmPoints::cmdOK_Click()
 {
+    // A new entry joins the table once a wait for the file is over, not in the middle of a save.
+    if (filelock::putOff(this, [this] { cmdOK_Click(); }))
+        return;
     // The untouched name is refused as the player's language offers it, and as the game's own
     // English has it, so that no language's default ever enters the table.
     const QString name = txtName->text();

@@ -19,6 +19,8 @@ constexpr qint64 TableStart = qint64(FirstNameRecord - 1) * RecordSize; // recor
 constexpr qint64 TableEnd = qint64(TableRecords) * RecordSize;
 constexpr qint64 MakerStart = qint64(MakerRecord - 1) * RecordSize;
 static_assert(TableEnd <= recordfile::AtomicSpan, "the table must be written in one piece");
+// How often a save follows a file that is replaced while it is written.
+constexpr int MaxRounds = 3;
 
 QString quoted(const QString &path)
 {
@@ -89,7 +91,10 @@ bool HiscoreFile::save(GameState &state, bool last)
     const QString name = fileName();
     const QString path = quoted(recordfile::absolutePath(name));
     QString message;
-    {
+    // A file renamed over or deleted while this copy wrote it holds the save where nobody will
+    // read it: the save goes once more to the file now at that name (a removed one is made
+    // anew), which is met as a table that another copy saved meanwhile.
+    for (int round = 1;; ++round) {
         // Read, compare and write in one turn: no other copy saves in between.
         recordfile::Turn turn(name);
         const recordfile::ReadResult read = turn.readStart(TableEnd);
@@ -104,52 +109,71 @@ bool HiscoreFile::save(GameState &state, bool last)
                                           "keeps them, and its next Exit, or the end of the "
                                           "game, tries again.");
             message = message.arg(path, read.reason);
-        } else if (!read.ok && m_loadFailed) {
+            break;
+        }
+        if (!read.ok && m_loadFailed) {
             message = QCoreApplication::translate(
                           "hiscorefile", "Could not save the high scores to %1: the file that is "
                                          "there could not be read (%2), so it is left as it is.")
                           .arg(path, read.reason);
-        } else {
-            if (read.ok && (m_loadFailed || m_fileTable)) {
-                GameState stored;
-                fillTableFromBytes(stored, read.bytes);
-                const Table onDisk = tableOf(stored);
-                // A table that a failed save may have left is this copy's own as well.
-                if (m_loadFailed || (onDisk != m_fileTable && onDisk != m_maybeTable)) {
-                    for (const Entry &e : std::as_const(m_newEntries)) {
-                        const qint16 score = numtext::toInt16(numtext::toDouble(e.points));
-                        const qint16 rank = hiscoreRank(stored.HiscorePoints, score);
-                        insertEntry(stored.HiscoreNames, stored.HiscorePoints, rank, e.name,
-                                    e.points);
-                    }
-                    state.HiscoreNames = stored.HiscoreNames;
-                    state.HiscorePoints = stored.HiscorePoints;
+            break;
+        }
+        if (read.ok && (m_loadFailed || m_fileTable)) {
+            GameState stored;
+            fillTableFromBytes(stored, read.bytes);
+            const Table onDisk = tableOf(stored);
+            // A table that a failed save may have left is this copy's own as well.
+            if (m_loadFailed || (onDisk != m_fileTable && onDisk != m_maybeTable)) {
+                for (const Entry &e : std::as_const(m_newEntries)) {
+                    const qint16 score = numtext::toInt16(numtext::toDouble(e.points));
+                    const qint16 rank = hiscoreRank(stored.HiscorePoints, score);
+                    insertEntry(stored.HiscoreNames, stored.HiscorePoints, rank, e.name, e.points);
                 }
-            }
-            QByteArray table;
-            storeTableInBytes(table, state);
-            const recordfile::WriteResult written =
-                turn.writeAt(TableStart, recordsOf(table, TableStart, TableEnd));
-            if (written.eitherMayStay) {
-                m_maybeTable = tableOf(state);
-                message =
-                    QCoreApplication::translate(
-                        "hiscorefile", "Could not save the high scores to %1 for sure: %2, and "
-                                       "again when the table before was put back. The file "
-                                       "may hold the new table or the one before.")
-                        .arg(path, written.reason);
-            } else if (!written.ok) {
-                message = QCoreApplication::translate("hiscorefile",
-                                                      "Could not save the high scores to %1: %2.")
-                              .arg(path, written.reason);
-            } else {
-                m_loadFailed = false;
-                m_saveOwed = false;
-                m_fileTable = tableOf(state);
-                m_maybeTable.reset();
-                m_newEntries.clear();
+                state.HiscoreNames = stored.HiscoreNames;
+                state.HiscorePoints = stored.HiscorePoints;
             }
         }
+        QByteArray table;
+        storeTableInBytes(table, state);
+        const recordfile::WriteResult written =
+            turn.writeAt(TableStart, recordsOf(table, TableStart, TableEnd));
+        if (written.eitherMayStay) {
+            m_maybeTable = tableOf(state);
+            message = QCoreApplication::translate(
+                          "hiscorefile", "Could not save the high scores to %1 for sure: %2, and "
+                                         "again when the table before was put back. The file "
+                                         "may hold the new table or the one before.")
+                          .arg(path, written.reason);
+        } else if (!written.ok) {
+            message = QCoreApplication::translate("hiscorefile",
+                                                  "Could not save the high scores to %1: %2.")
+                          .arg(path, written.reason);
+        } else if (written.replaced && round < MaxRounds) {
+            continue;
+        } else if (written.replaced) {
+            m_saveOwed = true;
+            message = (last ? QCoreApplication::translate(
+                                  "hiscorefile",
+                                  "Could not save the high scores to %1: the file was replaced "
+                                  "while they were written, %n times over, so they went into a "
+                                  "file that is no longer at that name.",
+                                  nullptr, MaxRounds)
+                            : QCoreApplication::translate(
+                                  "hiscorefile",
+                                  "Could not save the high scores to %1: the file was replaced "
+                                  "while they were written, %n times over, so they went into a "
+                                  "file that is no longer at that name. The table keeps them, and "
+                                  "its next Exit, or the end of the game, tries again.",
+                                  nullptr, MaxRounds))
+                          .arg(path);
+        } else {
+            m_loadFailed = false;
+            m_saveOwed = false;
+            m_fileTable = tableOf(state);
+            m_maybeTable.reset();
+            m_newEntries.clear();
+        }
+        break;
     }
     if (message.isEmpty())
         return true;

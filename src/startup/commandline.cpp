@@ -94,6 +94,15 @@ Parsed parse(const QStringList &arguments)
         parsed.text = l10n::translate("commandline", "%1: unexpected argument: %2")
                           .arg(program, parser.positionalArguments().constFirst()) +
                       u'\n' + usage;
+    } else if (parser.isSet(QStringLiteral("platform")) &&
+               parser.value(QStringLiteral("platform")).isEmpty()) {
+        // Qt would take an empty name for its default platform and blame that one.
+        parsed.action = Action::Mistake;
+        parsed.text = l10n::translate("commandline",
+                                      "%1: -platform needs the name of a platform, such as xcb or "
+                                      "wayland; it was given an empty one")
+                          .arg(program) +
+                      u'\n' + usage;
     } else if (parser.isSet(help)) {
         parsed.action = Action::Help;
         parsed.text = usage;

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "game/frmverorez.h"
+#include "platform/filelock.h"
 #include "platform/imagefile.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
@@ -78,6 +79,10 @@ bool Program::scoreEntryOpen() const
 
 void Program::endProgram()
 {
+    // An exit that comes while the game waits for its turn on the file (a window's close button,
+    // or a press through the accessibility tree) ends the program once that wait is over.
+    if (filelock::putOff(&startWindow(), [this] { endProgram(); }))
+        return;
     // Nothing is saved at the end, but for scores that another copy kept from being saved.
     m_hiscoreFile.programEnds(m_state);
     if (m_services.endProgram)

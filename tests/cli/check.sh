@@ -10,6 +10,16 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Every case starts from an environment of its own, not the caller's: a QT_QPA_PLATFORM, DISPLAY,
+# WAYLAND_DISPLAY, XDG_* or locale set where the test is run (offscreen, to run tests headless)
+# would change what the game does. clean ENV... -- COMMAND... runs with only these and ENV.
+clean() {
+    local envs=()
+    while [ "$1" != -- ]; do envs+=("$1"); shift; done
+    shift
+    env -i PATH="$PATH" LANG=C.UTF-8 "${envs[@]}" "$@"
+}
+
 # run NAME ENV... -- ARGS...: runs the game without any display, in the C locale unless ENV
 # names another, keeping its output and status.
 run() {
@@ -18,8 +28,8 @@ run() {
     local envs=()
     while [ "$1" != -- ]; do envs+=("$1"); shift; done
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u LANGUAGE -u LC_ALL \
-        -u LC_MESSAGES LANG=C.UTF-8 HOME="$out/home" "${envs[@]}" timeout "${limit:-10}" "$bin" "$@" >"$out/$name.out" 2>"$out/$name.err"
+    clean HOME="$out/home" "${envs[@]}" -- timeout "${limit:-10}" "$bin" "$@" \
+        >"$out/$name.out" 2>"$out/$name.err"
     echo $? >"$out/$name.status"
 }
 status() { cat "$out/$1.status"; }
@@ -63,6 +73,13 @@ run displayoption -- -display :4243
 grep -q ':4243' "$out/displayoption.err" ||
     fail "-display :4243 is not named: $(cat "$out/displayoption.err")"
 
+# An empty platform name is a mistake on the command line, said as such: not Qt's default
+# platform that could not start.
+run emptyplatform DISPLAY=:4242 -- -platform ''
+[ "$(status emptyplatform)" = 2 ] || fail "-platform '': status $(status emptyplatform), not 2"
+head -n 1 "$out/emptyplatform.err" | grep -q "^verorez: -platform needs the name of a platform" ||
+    fail "-platform '': $(cat "$out/emptyplatform.err")"
+
 # A platform that Qt cannot start ends the game with a line that names it and status 1, not
 # with an abort.
 for how in "-platform nonesuch" "QT_QPA_PLATFORM=nonesuch"; do
@@ -97,7 +114,7 @@ grep -q "$out/dangling is a link to \"$out/nowhere\", which does not exist" "$ou
     fail "a dangling XDG_DATA_HOME: $(cat "$out/dangling.err")"
 
 # Without HOME there is no data directory: the game says so and makes none (not under /).
-(cd "$out/here" && env -u HOME -u XDG_DATA_HOME DISPLAY=:4242 timeout 10 "$bin" --data-dir \
+(cd "$out/here" && clean DISPLAY=:4242 -- timeout 10 "$bin" --data-dir \
     >"$out/nohome.out" 2>"$out/nohome.err")
 grep -q '^verorez: HOME is not set' "$out/nohome.err" || fail "HOME unset: $(cat "$out/nohome.err")"
 [ "$(grep -c . "$out/nohome.err")" = 2 ] || fail "HOME unset: $(cat "$out/nohome.err")"

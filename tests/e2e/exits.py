@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every way out ends the game at once with status 0: closing the splash window before the
 hand-over, and in the game window Ctrl+Q, File > Exit, the Exit button and the window
-manager's close. (Alt+X is covered by the start-up test.)"""
+manager's close (Alt+X is covered by the start-up test); and a start with WAYLAND_DISPLAY set
+but empty, on X without a word about Wayland."""
 
 import sys
 
@@ -57,6 +58,16 @@ def body(s, verorez):
         if way is splash_close:
             # The game window never loaded, so no file was written.
             check(game.file("Hiscore.dat") is None, "closing the splash window wrote Hiscore.dat")
+
+    # WAYLAND_DISPLAY set but empty, and no platform named: no Wayland display, to the game as
+    # to the player. Qt, left to itself, would try one first and warn twice.
+    game = s.launch(verorez, cwd=s.new_dir("emptywayland"),
+                    env={"QT_QPA_PLATFORM": None, "WAYLAND_DISPLAY": ""})
+    ctrl_q(s, game)
+    game.expect_exit(10, 0, "Ctrl+Q with WAYLAND_DISPLAY set but empty")
+    check("wayland" not in game.output().lower(),
+          f"with WAYLAND_DISPLAY set but empty Qt tried Wayland: {game.output()!r}")
+    s.log("WAYLAND_DISPLAY set but empty: X asked for by name, no word about Wayland")
 
 
 if __name__ == "__main__":

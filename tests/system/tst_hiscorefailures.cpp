@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -34,6 +35,7 @@
 #include <vector>
 
 #include "doubles.h"
+#include "platform/filelock.h"
 #include "records.h"
 #include "scores/hiscorefile.h"
 #include "scores/ranking.h"
@@ -157,9 +159,11 @@ private slots:
     void copiesStartingTogetherShareTheNewFile();
     void aCopyWaitsItsTurnAFewSecondsAtMost();
     void withoutAThreadToWaitWithASaveFailsAtOnce();
+    void waitsRunTheEventLoopOnOneThread();
     void theFileKeepsItsIdentity();
     void aHugeSparseFileStaysSparse();
     void messagesTellTheTrueReason();
+    void writeErrorPartWayLeavesTheOldFile_data();
     void writeErrorPartWayLeavesTheOldFile();
 
 private:
@@ -593,8 +597,8 @@ void TestHiscoreFailures::aCopyWaitsItsTurnAFewSecondsAtMost()
              qPrintable(QString::number(clock.elapsed())));
     const QString quotedPath = u'"' + path() + u'"';
     QCOMPARE(messages.texts(),
-             QStringList{u"Could not save the high scores to %1: another copy of the game kept "
-                         "it busy for 3 seconds. The table keeps them, and its next Exit, or the "
+             QStringList{u"Could not save the high scores to %1: another program kept it "
+                         "locked for 3 seconds. The table keeps them, and its next Exit, or the "
                          "end of the game, tries again."_qs.arg(quotedPath)});
     QCOMPARE(readAll(path()), before);
     QCOMPARE(state.HiscoreNames[0], u"Later"_qs);
@@ -606,8 +610,8 @@ void TestHiscoreFailures::aCopyWaitsItsTurnAFewSecondsAtMost()
     GameState fresh = newTable();
     starting.LoadHiscoreTable(fresh);
     QCOMPARE(messages.texts(),
-             QStringList{u"Could not read the high scores from %1: another copy of the game "
-                         "kept it busy for 3 seconds."_qs.arg(quotedPath)});
+             QStringList{u"Could not read the high scores from %1: another program kept it "
+                         "locked for 3 seconds."_qs.arg(quotedPath)});
     QCOMPARE(fresh.HiscoreNames[0], u"Name1"_qs);
     ::close(other);
 
@@ -642,8 +646,8 @@ void TestHiscoreFailures::aCopyWaitsItsTurnAFewSecondsAtMost()
     file.programEnds(state);
     ::close(other);
     QCOMPARE(messages.texts(),
-             QStringList{u"Could not save the high scores to %1: another copy of the game kept "
-                         "it busy for 3 seconds. The scores played since the last save are "
+             QStringList{u"Could not save the high scores to %1: another program kept it "
+                         "locked for 3 seconds. The scores played since the last save are "
                          "lost."_qs.arg(quotedPath)});
     QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("AtTheEnd"));
 }
@@ -705,6 +709,80 @@ void TestHiscoreFailures::withoutAThreadToWaitWithASaveFailsAtOnce()
                  path()));
     QVERIFY2(fields[1].toLongLong() < 2000, fields[1].constData()); // no wait for the other copy
     QCOMPARE(readAll(path()), before);
+}
+
+// A wait for the file's lock on the program's own thread runs the event loop (the windows draw
+// meanwhile) and puts off what could change the table until it is over. Requests given up on
+// are taken over by the next turn: however many turns give up, one thread and one descriptor
+// wait, and both are let go once the lock is.
+void TestHiscoreFailures::waitsRunTheEventLoopOnOneThread()
+{
+    writeAll(path(), oldFile());
+    const QByteArray name = QFile::encodeName(path());
+    struct stat st = {};
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    auto threads = [] {
+        return QDir(u"/proc/self/task"_qs).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    auto descriptors = [this] {
+        int n = 0;
+        const QDir fds(u"/proc/self/fd"_qs);
+        for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System))
+            n += QFile::symLinkTarget(fds.filePath(fd)) == path();
+        return n;
+    };
+    int other = lockFile(path());
+    QVERIFY(other >= 0);
+
+    QObject context;
+    bool timerRan = false, timerSawWait = false, exitRanDuringWait = false, exitRan = false;
+    std::function<void()> exit = [&] {
+        if (filelock::putOff(&context, exit))
+            return;
+        exitRanDuringWait = filelock::waiting();
+        exitRan = true;
+    };
+    QTimer::singleShot(200, &context, [&] {
+        timerRan = true;
+        timerSawWait = filelock::waiting();
+        exit(); // as a close button would, in the middle of a save
+    });
+    qsizetype during = 0;
+    for (int turn = 1; turn <= 4; ++turn) {
+        int fd = filelock::takeOver(st.st_dev, st.st_ino);
+        QCOMPARE(fd >= 0, turn > 1);
+        if (fd < 0)
+            fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(filelock::lockWhole(fd, true, QDeadlineTimer(400)), filelock::Outcome::Locked);
+        QVERIFY2(clock.elapsed() >= 390, qPrintable(QString::number(clock.elapsed())));
+        if (turn == 1)
+            during = threads();
+        QCOMPARE(threads(), during);
+        QCOMPARE(descriptors(), 2); // the other's and the one that waits
+    }
+    QVERIFY(timerRan);
+    QVERIFY(timerSawWait);
+    QVERIFY(!exitRan);
+    QTRY_VERIFY(exitRan);
+    QVERIFY(!exitRanDuringWait);
+
+    // The other lets go: the request given up on takes the lock and lets it go at once.
+    ::close(other);
+    QTRY_COMPARE(descriptors(), 0);
+    other = lockFile(path());
+    QVERIFY(other >= 0);
+    ::close(other);
+
+    // Uncontended, the same thread answers at once.
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    QCOMPARE(filelock::lockWhole(fd, true, QDeadlineTimer(400)), filelock::Outcome::Held);
+    QVERIFY(lockedByAnother(path()));
+    filelock::close(fd, QDeadlineTimer(400));
+    QCOMPARE(descriptors(), 0);
+    QVERIFY(!lockedByAnother(path()));
+    QCOMPARE(threads(), during);
 }
 
 // Saved in place: another name of the file (a hard link) sees the new table, and a file of
@@ -781,6 +859,16 @@ void TestHiscoreFailures::messagesTellTheTrueReason()
                          "read or write it."_qs.arg(path())});
     QVERIFY(QFile::remove(path()));
 
+    // A directory that is there but makes no files (the process's own in /proc) is not gone.
+    enter(u"/proc/self"_qs);
+    messages.clear();
+    HiscoreFile inProc(messages);
+    inProc.LoadHiscoreTable(state);
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not create the high score file \"%1\": no file can be made in "
+                         "its directory."_qs.arg(path())});
+    enter(m_dir->path());
+
     QVERIFY(QFile::link(u"/nonexistent-verorez/scores/Hiscore.dat"_qs, path()));
     messages.clear();
     HiscoreFile linked(messages);
@@ -791,11 +879,26 @@ void TestHiscoreFailures::messagesTellTheTrueReason()
                          "not exist."_qs.arg(path())});
 }
 
+void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QString>("reason");
+    // The process may not write past byte 1000 of a file: the save's write, from byte 256 to
+    // 2816, fails after some bytes went out, as on a full disk.
+    QTest::newRow("a file that the save makes longer")
+        << QByteArray(QByteArray(256, '\0') + QByteArray(500, 'x'))
+        << u"the file would grow past the allowed size"_qs;
+    // The limit stops a write at its offset, even where the file does not grow.
+    QTest::newRow("a whole table, written in place")
+        << oldFile()
+        << u"the file-size limit set for the game (ulimit -f) stops writes past its first 1000 "
+           "bytes"_qs;
+}
+
 void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile()
 {
-    // A write that fails after some bytes went out (as on a full disk): here, because the
-    // process may not write files larger than 1000 bytes.
-    const QByteArray old = QByteArray(256, '\0') + QByteArray(500, 'x');
+    QFETCH(QByteArray, old);
+    QFETCH(QString, reason);
     writeAll(path(), old);
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -815,12 +918,8 @@ void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile()
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previousHandler);
     QVERIFY(!ok);
-    QCOMPARE(messages.texts().size(), 1);
-    QVERIFY2(messages.texts().first().contains(u'"' + path() + u'"'),
-             qPrintable(messages.texts().first()));
-    QVERIFY2(messages.texts().first().endsWith(
-                 QStringLiteral(": the file would grow past the allowed size.")),
-             qPrintable(messages.texts().first()));
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not save the high scores to \"%1\": %2."_qs.arg(path(), reason)});
     QCOMPARE(readAll(path()), old);
     QCOMPARE(QDir(dir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{QStringLiteral("Hiscore.dat")});

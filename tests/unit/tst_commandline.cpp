@@ -49,6 +49,9 @@ void TestCommandLine::parse_data()
         << u"minimal"_qs << QString();
     QTest::newRow("-platform without its value")
         << QStringList{u"-platform"_qs} << Action::Mistake << QString() << QString();
+    // Qt would start its default platform for an empty name, and blame that one.
+    QTest::newRow("-platform with an empty name")
+        << QStringList{u"-platform"_qs, QString()} << Action::Mistake << QString() << QString();
 }
 
 void TestCommandLine::parse()

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -93,6 +94,7 @@ private slots:
     void failedSaveStillGivesBackTheGame();
     void aBusySaveIsMadeWhenTheGameEnds();
     void anEntryOutlivesAnotherCopysSave();
+    void exitsDuringASaveWaitComeAfterIt();
 
 private:
     frmVerorez &game() { return m_test->program.gameWindow(); }
@@ -431,7 +433,7 @@ void TestFrmHiscore::aBusySaveIsMadeWhenTheGameEnds()
     inside(table()).cmdExit->click(); // waits for the other copy, then gives up
     ::close(other);
     QCOMPARE(m_test->messages.texts().size(), 1);
-    QVERIFY2(m_test->messages.texts().first().contains(u"another copy"_qs),
+    QVERIFY2(m_test->messages.texts().first().contains(u"another program"_qs),
              qPrintable(m_test->messages.texts().first()));
     QCOMPARE(readFile(m_test->hiscorePath()), before);
     QVERIFY(game().isEnabled());
@@ -469,6 +471,35 @@ void TestFrmHiscore::anEntryOutlivesAnotherCopysSave()
     compareRecords(names, points);
     QCOMPARE(state().HiscoreNames, names);
     QVERIFY(m_test->messages.texts().isEmpty());
+}
+
+// While Exit's save waits for another program's lock, timers keep firing; a second Exit and the
+// program's end that come meanwhile (a close button, a press through the accessibility tree) run
+// once the wait is over, not in the middle of the save.
+void TestFrmHiscore::exitsDuringASaveWaitComeAfterIt()
+{
+    setTable(StartNames, StartPoints);
+    openFromMenu();
+    const int other = ::open(QFile::encodeName(m_test->hiscorePath()).constData(), O_RDWR);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    QCOMPARE(::fcntl(other, F_OFD_SETLK, &lock), 0);
+    bool timerFired = false;
+    QTimer::singleShot(300, &table(), [&] {
+        timerFired = true;
+        inside(table()).cmdExit_Click();
+        m_test->program.endProgram();
+    });
+    inside(table()).cmdExit_Click();
+    QVERIFY(timerFired);
+    QCOMPARE(m_test->endCalls, 0);
+    QCOMPARE(m_test->messages.texts().size(), 1); // the first Exit's, once it gave up
+    ::close(other);
+    // The second Exit saves what the first could not, and then the program ends: no message.
+    QTRY_COMPARE(m_test->endCalls, 1);
+    QCOMPARE(m_test->messages.texts().size(), 1);
+    QCOMPARE(hiscorecodec::readRecord(readFile(m_test->hiscorePath()), 3), StartNames[0]);
 }
 
 QTEST_MAIN(TestFrmHiscore)

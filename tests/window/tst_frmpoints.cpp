@@ -350,6 +350,10 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold_data()
     // A letter typed after a refused key goes in, and the message goes with it.
     QTest::newRow("a C1 control, named by its code")
         << u"a\u0085b"_qs << u"ab"_qs << QString() << offered << u"U+0085"_qs;
+    // Windows-1252 has bytes for the C0 controls, but typing cannot enter them: a paste cannot
+    // either.
+    QTest::newRow("a pasted line break and tab")
+        << u"Ada\nLove\tlace"_qs << u"AdaLovelace"_qs << QString() << offered << u"U+000A"_qs;
 }
 
 // A character the high-score file cannot hold changes nothing in the name box, typed, pasted

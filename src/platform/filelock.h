@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Locks on a whole file, asked for on a thread of the file's own, so that a file system that is
+// slow to answer them (a network server whose lock service hangs) never holds up the windows.
+//
+// Every lock request on a file, and every close of it (which lets its locks go, and which such a
+// file system answers as slowly), runs on one thread per file, reused by later requests: a
+// request that the caller gave up on ends there whenever the file system answers, and keeps at
+// most that thread and that one descriptor meanwhile. On the window's thread the caller waits
+// with the event loop running, so that the windows keep drawing; input from the keyboard and the
+// mouse waits until the wait is over, and what else could change the file's contents meanwhile
+// is put off with putOff().
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <functional>
+#include <sys/types.h>
+
+namespace filelock {
+
+enum class Outcome {
+    Held,        // the lock is this descriptor's
+    Unsupported, // the file system keeps no locks: the file is used without them
+    Locked,      // another open file kept a lock on it until the deadline
+    NoAnswer,    // the file system did not answer the request by the deadline
+    Failed,      // locked, and no thread to wait on; errno says why
+};
+
+// Locks the whole file open at fd, for writing or for reading, waiting until the deadline (for
+// the request taken over, when fd came from takeOver()). On
+// Held and Unsupported the descriptor stays the caller's; otherwise it has been taken from the
+// caller, who must not use or close it again: it is closed when the request ends.
+Outcome lockWhole(int fd, bool write, const QDeadlineTimer &deadline);
+
+// A request for a write lock on the file with this device and inode, on a descriptor open for
+// reading and writing, that an earlier caller gave up on and that has not ended yet: its
+// descriptor, taken over by the caller, who then waits for it with lockWhole() as for a request
+// of its own, instead of opening the file once more (and leaving one more descriptor waiting for
+// each turn given up). -1 when there is none.
+int takeOver(dev_t device, ino_t inode);
+
+// Closes fd, and with it any lock it holds, on the file's thread, after the requests made there
+// before. Waits for the close until the deadline at most; it happens later otherwise.
+void close(int fd, const QDeadlineTimer &deadline);
+
+// Whether this thread is waiting for a lock or a close right now, with the event loop running.
+bool waiting();
+
+// During a wait on this thread, puts work off until the wait is over (it then runs from the event
+// loop, as long as context lives) and returns true; otherwise returns false and does nothing. A
+// handler that could change what the waiting turn reads or writes starts with it:
+//     if (filelock::putOff(this, [this] { cmdExit_Click(); })) return;
+bool putOff(QObject *context, std::function<void()> work);
+
+} // namespace filelock
