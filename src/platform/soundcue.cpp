@@ -73,11 +73,14 @@ QString soundModulePath(const QString &exeDir, const QString &moduleDir)
 
 // What the loading thread shares with the cue player. The thread is never waited for: a module
 // on a hung network mount may keep it, and the game must still play on and end. It hands its
-// result over only while the player is there.
+// result over only while the player is there. The result crosses under this mutex, not inside
+// the queued call, so that a thread checker sees the hand-over (Qt's own event queue is not
+// instrumented).
 struct ModuleSoundCue::Link
 {
     std::mutex mutex;
     ModuleSoundCue *owner = nullptr;
+    soundmodule::Loaded result;
 };
 
 ModuleSoundCue::ModuleSoundCue(QObject *parent)
@@ -108,17 +111,26 @@ void ModuleSoundCue::startLoading()
     m_link->owner = this;
     try {
         std::thread([link = m_link, exeDir = m_exeDir, moduleDir = m_moduleDir] {
-            const soundmodule::Loaded result = soundmodule::load(exeDir, moduleDir);
+            soundmodule::Loaded result = soundmodule::load(exeDir, moduleDir);
             const std::lock_guard guard(link->mutex);
+            link->result = std::move(result);
             if (ModuleSoundCue *owner = link->owner)
-                QMetaObject::invokeMethod(
-                    owner, [owner, result] { owner->loaded(result.create, result.failure); },
-                    Qt::QueuedConnection);
+                QMetaObject::invokeMethod(owner, "takeLoaded", Qt::QueuedConnection);
         }).detach();
     } catch (const std::system_error &) {
         loaded(nullptr, QStringLiteral("the sound module could not be loaded (the system has no "
                                        "thread to spare); the cues will beep"));
     }
+}
+
+void ModuleSoundCue::takeLoaded()
+{
+    soundmodule::Loaded result;
+    {
+        const std::lock_guard guard(m_link->mutex);
+        result = std::move(m_link->result);
+    }
+    loaded(result.create, result.failure);
 }
 
 void ModuleSoundCue::loaded(CreateSoundBackend *create, const QString &failure)

@@ -67,6 +67,10 @@ signals:
     // The loading thread is done, with the module or without it.
     void moduleLoaded();
 
+private slots:
+    // The loading thread is done: takes what it left in the link.
+    void takeLoaded();
+
 private:
     struct Link;
     enum class Load { NotStarted, Loading, Done };
