@@ -118,8 +118,9 @@ void ModuleSoundCue::startLoading()
                 QMetaObject::invokeMethod(owner, "takeLoaded", Qt::QueuedConnection);
         }).detach();
     } catch (const std::system_error &) {
-        loaded(nullptr, QStringLiteral("the sound module could not be loaded (the system has no "
-                                       "thread to spare); the cues will beep"));
+        loaded(nullptr, QCoreApplication::translate(
+                            "sound", "the sound module could not be loaded (the system has no "
+                                     "thread to spare); the cues will beep"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/soundmodule.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -68,20 +69,15 @@ bool tableEnd(Off offset, Off count, Off entrySize, Off *end)
 
 QString cutShort(Off size, Off promised)
 {
-    return QStringLiteral("it is cut short: it holds %1 bytes of the %2 its headers describe")
+    return QCoreApplication::translate(
+               "sound", "it is cut short: it holds %1 bytes of the %2 its headers describe")
         .arg(quint64(size))
         .arg(quint64(promised));
 }
 
 QString headersDamaged()
 {
-    return QStringLiteral("its headers are damaged");
-}
-
-QString failureLine(const QString &path, const QString &what, const QString &reason)
-{
-    return QStringLiteral("the sound module %1 %2 (%3); the cues will beep")
-        .arg(path, what, reason);
+    return QCoreApplication::translate("sound", "its headers are damaged");
 }
 
 } // namespace
@@ -93,28 +89,28 @@ QString damage(int fd)
         return QString::fromLocal8Bit(std::strerror(errno));
     const Off size = Off(st.st_size);
     if (size == 0)
-        return QStringLiteral("it is empty");
+        return QCoreApplication::translate("sound", "it is empty");
 
     Ehdr header = {};
     const size_t headerBytes = size < sizeof header ? size_t(size) : sizeof header;
     if (!readAt(fd, &header, headerBytes, 0))
-        return QStringLiteral("it could not be read");
+        return QCoreApplication::translate("sound", "it could not be read");
     if (headerBytes < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
-        return QStringLiteral("it is not a program library");
+        return QCoreApplication::translate("sound", "it is not a program library");
     const Ehdr *own = ownHeader();
     if (headerBytes > EI_DATA && own &&
         (header.e_ident[EI_CLASS] != own->e_ident[EI_CLASS] ||
          header.e_ident[EI_DATA] != own->e_ident[EI_DATA]))
-        return QStringLiteral("it is built for another kind of computer");
+        return QCoreApplication::translate("sound", "it is built for another kind of computer");
     if (headerBytes < sizeof header)
         return cutShort(size, sizeof header);
     if (own && header.e_machine != own->e_machine)
-        return QStringLiteral("it is built for another kind of computer");
+        return QCoreApplication::translate("sound", "it is built for another kind of computer");
     if (header.e_ident[EI_VERSION] != EV_CURRENT || header.e_version != EV_CURRENT ||
         header.e_ehsize != sizeof(Ehdr) || header.e_phentsize != sizeof(Phdr))
         return headersDamaged();
     if (header.e_type != ET_DYN)
-        return QStringLiteral("it is not a shared library");
+        return QCoreApplication::translate("sound", "it is not a shared library");
     // The loader needs at least one segment; PN_XNUM would put the count elsewhere, which no
     // shared library needs.
     if (header.e_phnum == 0 || header.e_phnum == PN_XNUM)
@@ -130,7 +126,7 @@ QString damage(int fd)
     for (Off i = 0; i < header.e_phnum; ++i) {
         Phdr segment = {};
         if (!readAt(fd, &segment, sizeof segment, header.e_phoff + i * sizeof(Phdr)))
-            return QStringLiteral("it could not be read");
+            return QCoreApplication::translate("sound", "it could not be read");
         if (!spanEnd(segment.p_offset, segment.p_filesz, &end) ||
             (segment.p_type == PT_LOAD && segment.p_filesz > segment.p_memsz))
             return headersDamaged();
@@ -148,7 +144,7 @@ QString damage(int fd)
             if (header.e_shoff > size - std::min<Off>(size, sizeof first))
                 return cutShort(size, header.e_shoff + sizeof first);
             if (!readAt(fd, &first, sizeof first, header.e_shoff))
-                return QStringLiteral("it could not be read");
+                return QCoreApplication::translate("sound", "it could not be read");
             count = first.sh_size;
         }
         if (!tableEnd(header.e_shoff, count, sizeof(Shdr), &end))
@@ -159,7 +155,7 @@ QString damage(int fd)
         for (Off i = 0; i < count; ++i) {
             Shdr section = {};
             if (!readAt(fd, &section, sizeof section, header.e_shoff + i * sizeof(Shdr)))
-                return QStringLiteral("it could not be read");
+                return QCoreApplication::translate("sound", "it could not be read");
             if (section.sh_type == SHT_NOBITS)
                 continue; // takes no bytes of the file
             if (!spanEnd(section.sh_offset, section.sh_size, &end))
@@ -179,20 +175,25 @@ Loaded load(const QString &exeDir, const QString &moduleDir)
     // library path, so that no other file can stand in for the module.
     const QString path = soundModulePath(exeDir, moduleDir);
     if (path.isEmpty()) {
-        loaded.failure = QStringLiteral("the sound module %1 is missing; the cues will beep")
+        loaded.failure = QCoreApplication::translate(
+                             "sound", "the sound module %1 is missing; the cues will beep")
                              .arg(QString::fromLatin1(SoundModuleFileName));
         return loaded;
     }
     // Opened as the cues are: a named pipe would hold the loader until a writer came.
     const recordfile::Opened opened = recordfile::openForReading(path);
     if (opened.fd < 0) {
-        loaded.failure = failureLine(path, QStringLiteral("cannot be read"), opened.reason);
+        loaded.failure = QCoreApplication::translate(
+                             "sound", "the sound module %1 cannot be read (%2); the cues will beep")
+                             .arg(path, opened.reason);
         return loaded;
     }
     const int fd = opened.fd;
     if (const QString why = damage(fd); !why.isEmpty()) {
         ::close(fd);
-        loaded.failure = failureLine(path, QStringLiteral("is damaged"), why);
+        loaded.failure = QCoreApplication::translate(
+                             "sound", "the sound module %1 is damaged (%2); the cues will beep")
+                             .arg(path, why);
         return loaded;
     }
     // The loader opens the checked file itself, not whatever bears its name by now. The
@@ -206,8 +207,12 @@ Loaded load(const QString &exeDir, const QString &moduleDir)
         if (::fstat(fd, &held) != 0 || ::stat(name.constData(), &named) != 0 ||
             held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
             ::close(fd);
-            loaded.failure = failureLine(path, QStringLiteral("could not be loaded"),
-                                         QStringLiteral("it was replaced while it was checked"));
+            loaded.failure =
+                QCoreApplication::translate(
+                    "sound",
+                    "the sound module %1 could not be loaded (it was replaced while it was "
+                    "checked); the cues will beep")
+                    .arg(path);
             return loaded;
         }
     }
@@ -218,14 +223,18 @@ Loaded load(const QString &exeDir, const QString &moduleDir)
         // The loader names the file as it was given; the player knows it by its path.
         const QString why = QString::fromLocal8Bit(error ? error : "unknown error")
                                 .replace(QFile::decodeName(name), path);
-        loaded.failure = failureLine(path, QStringLiteral("could not be loaded"), why);
+        loaded.failure =
+            QCoreApplication::translate(
+                "sound", "the sound module %1 could not be loaded (%2); the cues will beep")
+                .arg(path, why);
         return loaded;
     }
     loaded.create = reinterpret_cast<CreateSoundBackend *>(::dlsym(module, CreateSoundBackendName));
     if (!loaded.create)
         loaded.failure =
-            QStringLiteral("the sound module %1 has no entry point %2 (is it another program's?); "
-                           "the cues will beep")
+            QCoreApplication::translate(
+                "sound", "the sound module %1 has no entry point %2 (is it another program's?); "
+                         "the cues will beep")
                 .arg(path, QString::fromLatin1(CreateSoundBackendName));
     return loaded;
 }
