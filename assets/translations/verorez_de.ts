@@ -539,12 +539,56 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <translation>das Klangmodul %1 fehlt; statt der Klänge piept es</translation>
     </message>
     <message>
-        <source>the sound module could not be loaded (%1); the cues will beep</source>
-        <translation>das Klangmodul ließ sich nicht laden (%1); statt der Klänge piept es</translation>
-    </message>
-    <message>
         <source>the sound module %1 has no entry point %2 (is it another program&apos;s?); the cues will beep</source>
         <translation>das Klangmodul %1 hat keinen Einstiegspunkt %2 (gehört es zu einem anderen Programm?); statt der Klänge piept es</translation>
+    </message>
+    <message>
+        <source>the sound module could not be loaded (the system has no thread to spare); the cues will beep</source>
+        <translation>das Klangmodul konnte nicht geladen werden (das System hat keinen Thread übrig); statt der Klänge piept es</translation>
+    </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes of the %2 its headers describe</source>
+        <translation>es ist abgeschnitten: es enthält %1 der %2 Bytes, die seine Kopfdaten beschreiben</translation>
+    </message>
+    <message>
+        <source>its headers are damaged</source>
+        <translation>seine Kopfdaten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>es ist leer</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>es konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is not a program library</source>
+        <translation>es ist keine Programmbibliothek</translation>
+    </message>
+    <message>
+        <source>it is built for another kind of computer</source>
+        <translation>es ist für eine andere Art Computer gebaut</translation>
+    </message>
+    <message>
+        <source>it is not a shared library</source>
+        <translation>es ist keine gemeinsam genutzte Bibliothek</translation>
+    </message>
+    <message>
+        <source>the sound module %1 cannot be read (%2); the cues will beep</source>
+        <translation>das Klangmodul %1 kann nicht gelesen werden (%2); statt der Klänge piept es</translation>
+    </message>
+    <message>
+        <source>the sound module %1 is damaged (%2); the cues will beep</source>
+        <translation>das Klangmodul %1 ist beschädigt (%2); statt der Klänge piept es</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (it was replaced while it was checked); the cues will beep</source>
+        <translation>das Klangmodul %1 konnte nicht geladen werden (es wurde während der Prüfung ersetzt); statt der Klänge piept es</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
+        <translation>das Klangmodul %1 konnte nicht geladen werden (%2); statt der Klänge piept es</translation>
     </message>
 </context>
 </TS>

@@ -539,12 +539,56 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <translation>falta el módulo de sonido %1; los sonidos serán pitidos</translation>
     </message>
     <message>
-        <source>the sound module could not be loaded (%1); the cues will beep</source>
-        <translation>no se pudo cargar el módulo de sonido (%1); los sonidos serán pitidos</translation>
-    </message>
-    <message>
         <source>the sound module %1 has no entry point %2 (is it another program&apos;s?); the cues will beep</source>
         <translation>el módulo de sonido %1 no tiene el punto de entrada %2 (¿es de otro programa?); los sonidos serán pitidos</translation>
+    </message>
+    <message>
+        <source>the sound module could not be loaded (the system has no thread to spare); the cues will beep</source>
+        <translation>no se pudo cargar el módulo de sonido (el sistema no tiene ningún hilo libre); los sonidos serán pitidos</translation>
+    </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes of the %2 its headers describe</source>
+        <translation>está cortado: contiene %1 de los %2 bytes que describen sus cabeceras</translation>
+    </message>
+    <message>
+        <source>its headers are damaged</source>
+        <translation>sus cabeceras están dañadas</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>it is not a program library</source>
+        <translation>no es una biblioteca de programa</translation>
+    </message>
+    <message>
+        <source>it is built for another kind of computer</source>
+        <translation>está compilado para otro tipo de ordenador</translation>
+    </message>
+    <message>
+        <source>it is not a shared library</source>
+        <translation>no es una biblioteca compartida</translation>
+    </message>
+    <message>
+        <source>the sound module %1 cannot be read (%2); the cues will beep</source>
+        <translation>no se puede leer el módulo de sonido %1 (%2); los sonidos serán pitidos</translation>
+    </message>
+    <message>
+        <source>the sound module %1 is damaged (%2); the cues will beep</source>
+        <translation>el módulo de sonido %1 está dañado (%2); los sonidos serán pitidos</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (it was replaced while it was checked); the cues will beep</source>
+        <translation>no se pudo cargar el módulo de sonido %1 (fue sustituido mientras se comprobaba); los sonidos serán pitidos</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
+        <translation>no se pudo cargar el módulo de sonido %1 (%2); los sonidos serán pitidos</translation>
     </message>
 </context>
 </TS>

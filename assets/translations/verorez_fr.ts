@@ -539,12 +539,56 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
         <translation>le module de son %1 est absent ; des bips remplaceront les sons</translation>
     </message>
     <message>
-        <source>the sound module could not be loaded (%1); the cues will beep</source>
-        <translation>le module de son n&apos;a pas pu être chargé (%1) ; des bips remplaceront les sons</translation>
-    </message>
-    <message>
         <source>the sound module %1 has no entry point %2 (is it another program&apos;s?); the cues will beep</source>
         <translation>le module de son %1 n&apos;a pas de point d&apos;entrée %2 (appartient-il à un autre programme ?) ; des bips remplaceront les sons</translation>
+    </message>
+    <message>
+        <source>the sound module could not be loaded (the system has no thread to spare); the cues will beep</source>
+        <translation>le module de son n’a pas pu être chargé (le système n’a plus de thread disponible) ; des bips remplaceront les sons</translation>
+    </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes of the %2 its headers describe</source>
+        <translation>il est tronqué : il contient %1 des %2 octets que décrivent ses en-têtes</translation>
+    </message>
+    <message>
+        <source>its headers are damaged</source>
+        <translation>ses en-têtes sont endommagés</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>il n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>it is not a program library</source>
+        <translation>ce n’est pas une bibliothèque de programme</translation>
+    </message>
+    <message>
+        <source>it is built for another kind of computer</source>
+        <translation>il est compilé pour un autre type d’ordinateur</translation>
+    </message>
+    <message>
+        <source>it is not a shared library</source>
+        <translation>ce n’est pas une bibliothèque partagée</translation>
+    </message>
+    <message>
+        <source>the sound module %1 cannot be read (%2); the cues will beep</source>
+        <translation>le module de son %1 ne peut pas être lu (%2) ; des bips remplaceront les sons</translation>
+    </message>
+    <message>
+        <source>the sound module %1 is damaged (%2); the cues will beep</source>
+        <translation>le module de son %1 est endommagé (%2) ; des bips remplaceront les sons</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (it was replaced while it was checked); the cues will beep</source>
+        <translation>le module de son %1 n’a pas pu être chargé (il a été remplacé pendant sa vérification) ; des bips remplaceront les sons</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
+        <translation>le module de son %1 n’a pas pu être chargé (%2) ; des bips remplaceront les sons</translation>
     </message>
 </context>
 </TS>

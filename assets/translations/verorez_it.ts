@@ -539,12 +539,56 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
         <translation>manca il modulo audio %1; i suoni saranno bip</translation>
     </message>
     <message>
-        <source>the sound module could not be loaded (%1); the cues will beep</source>
-        <translation>impossibile caricare il modulo audio (%1); i suoni saranno bip</translation>
-    </message>
-    <message>
         <source>the sound module %1 has no entry point %2 (is it another program&apos;s?); the cues will beep</source>
         <translation>il modulo audio %1 non ha il punto d&apos;ingresso %2 (è di un altro programma?); i suoni saranno bip</translation>
+    </message>
+    <message>
+        <source>the sound module could not be loaded (the system has no thread to spare); the cues will beep</source>
+        <translation>impossibile caricare il modulo audio (il sistema non ha thread liberi); i suoni saranno bip</translation>
+    </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes of the %2 its headers describe</source>
+        <translation>è troncato: contiene %1 dei %2 byte descritti dalle sue intestazioni</translation>
+    </message>
+    <message>
+        <source>its headers are damaged</source>
+        <translation>le sue intestazioni sono danneggiate</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>it is not a program library</source>
+        <translation>non è una libreria di programma</translation>
+    </message>
+    <message>
+        <source>it is built for another kind of computer</source>
+        <translation>è compilato per un altro tipo di computer</translation>
+    </message>
+    <message>
+        <source>it is not a shared library</source>
+        <translation>non è una libreria condivisa</translation>
+    </message>
+    <message>
+        <source>the sound module %1 cannot be read (%2); the cues will beep</source>
+        <translation>impossibile leggere il modulo audio %1 (%2); i suoni saranno bip</translation>
+    </message>
+    <message>
+        <source>the sound module %1 is damaged (%2); the cues will beep</source>
+        <translation>il modulo audio %1 è danneggiato (%2); i suoni saranno bip</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (it was replaced while it was checked); the cues will beep</source>
+        <translation>impossibile caricare il modulo audio %1 (è stato sostituito durante il controllo); i suoni saranno bip</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
+        <translation>impossibile caricare il modulo audio %1 (%2); i suoni saranno bip</translation>
     </message>
 </context>
 </TS>

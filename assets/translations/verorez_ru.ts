@@ -545,12 +545,56 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
         <translation>звуковой модуль %1 отсутствует; вместо звуков будет писк</translation>
     </message>
     <message>
-        <source>the sound module could not be loaded (%1); the cues will beep</source>
-        <translation>не удалось загрузить звуковой модуль (%1); вместо звуков будет писк</translation>
-    </message>
-    <message>
         <source>the sound module %1 has no entry point %2 (is it another program&apos;s?); the cues will beep</source>
         <translation>у звукового модуля %1 нет точки входа %2 (не от другой ли он программы?); вместо звуков будет писк</translation>
+    </message>
+    <message>
+        <source>the sound module could not be loaded (the system has no thread to spare); the cues will beep</source>
+        <translation>не удалось загрузить звуковой модуль (в системе нет свободного потока); вместо звуков будет писк</translation>
+    </message>
+    <message>
+        <source>it is cut short: it holds %1 bytes of the %2 its headers describe</source>
+        <translation>он обрезан: в нём %1 байт из %2, описанных в его заголовках</translation>
+    </message>
+    <message>
+        <source>its headers are damaged</source>
+        <translation>его заголовки повреждены</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>он пуст</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>его не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>it is not a program library</source>
+        <translation>это не программная библиотека</translation>
+    </message>
+    <message>
+        <source>it is built for another kind of computer</source>
+        <translation>он собран для компьютера другого типа</translation>
+    </message>
+    <message>
+        <source>it is not a shared library</source>
+        <translation>это не разделяемая библиотека</translation>
+    </message>
+    <message>
+        <source>the sound module %1 cannot be read (%2); the cues will beep</source>
+        <translation>звуковой модуль %1 нельзя прочитать (%2); вместо звуков будет писк</translation>
+    </message>
+    <message>
+        <source>the sound module %1 is damaged (%2); the cues will beep</source>
+        <translation>звуковой модуль %1 повреждён (%2); вместо звуков будет писк</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (it was replaced while it was checked); the cues will beep</source>
+        <translation>не удалось загрузить звуковой модуль %1 (его заменили во время проверки); вместо звуков будет писк</translation>
+    </message>
+    <message>
+        <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
+        <translation>не удалось загрузить звуковой модуль %1 (%2); вместо звуков будет писк</translation>
     </message>
 </context>
 </TS>

@@ -414,6 +414,28 @@ ReadResult Turn::readStart(qint64 length)
     return result;
 }
 
+Opened openForReading(const QString &name)
+{
+    Opened opened;
+    mode_t mode = 0;
+    opened.fd = openRegular(encoded(name), O_RDONLY, &mode);
+    if (opened.fd >= 0)
+        return opened;
+    const int error = errno;
+    if (error == ENOENT && !mode) {
+        const QString target = linkTargetPath(name);
+        opened.reason = target.isEmpty()
+                            ? QCoreApplication::translate("recordfile", "it does not exist")
+                            : QCoreApplication::translate(
+                                  "recordfile", "it is a link to \"%1\", which does not exist")
+                                  .arg(target);
+        return opened;
+    }
+    opened.exists = true;
+    opened.reason = mode ? notRegular(name, mode) : readReason(name, error);
+    return opened;
+}
+
 ReadResult readWhole(const QString &name, qint64 maxLength)
 {
     ReadResult result;
@@ -423,20 +445,11 @@ ReadResult readWhole(const QString &name, qint64 maxLength)
         result.reason = reason;
         return result;
     };
-    mode_t mode = 0;
-    const int fd = openRegular(encoded(name), O_RDONLY, &mode);
+    const Opened opened = openForReading(name);
+    const int fd = opened.fd;
     if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT && !mode) {
-            const QString target = linkTargetPath(name);
-            return fail(target.isEmpty()
-                            ? QCoreApplication::translate("recordfile", "it does not exist")
-                            : QCoreApplication::translate(
-                                  "recordfile", "it is a link to \"%1\", which does not exist")
-                                  .arg(target));
-        }
-        result.exists = true;
-        return fail(mode ? notRegular(name, mode) : readReason(name, error));
+        result.exists = opened.exists;
+        return fail(opened.reason);
     }
     result.exists = true;
     struct stat st = {};

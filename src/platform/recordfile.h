@@ -107,4 +107,16 @@ private:
 // program only reads, such as the sound cues.
 ReadResult readWhole(const QString &name, qint64 maxLength);
 
+struct Opened
+{
+    int fd = -1;         // open for reading, close-on-exec; the caller closes it
+    bool exists = false; // there, but not to be read, when fd < 0
+    QString reason;      // why not, in plain words, when fd < 0
+};
+
+// Opens a file for reading, without waiting on anything, when it is a regular file: the same
+// care as readWhole's, for a file that is read some other way (the sound module, which the
+// system's loader maps). Takes no turn.
+Opened openForReading(const QString &name);
+
 } // namespace recordfile

@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "platform/logging.h"
+#include "platform/soundmodule.h"
 
 #ifndef VEROREZ_DATADIR
 #define VEROREZ_DATADIR ""
@@ -68,47 +71,84 @@ QString soundModulePath(const QString &exeDir, const QString &moduleDir)
     return installedFile(QString::fromLatin1(SoundModuleFileName), exeDir, moduleDir);
 }
 
-ModuleSoundCue::ModuleSoundCue(QObject *parent) : QObject(parent) {}
-
-ModuleSoundCue::~ModuleSoundCue() = default;
-
-SoundBackend *ModuleSoundCue::backend()
+// What the loading thread shares with the cue player. The thread is never waited for: a module
+// on a hung network mount may keep it, and the game must still play on and end. It hands its
+// result over only while the player is there. The result crosses under this mutex, not inside
+// the queued call, so that a thread checker sees the hand-over (Qt's own event queue is not
+// instrumented).
+struct ModuleSoundCue::Link
 {
-    if (m_loadTried)
-        return m_backend.get();
-    m_loadTried = true;
-    // Only the program's own directories are searched, never the working directory or the
-    // library path, so that no other file can stand in for the module.
-    const QString path =
-        soundModulePath(QCoreApplication::applicationDirPath(), QStringLiteral(VEROREZ_MODULEDIR));
-    if (path.isEmpty()) {
-        qCWarning(lcVerorez, "%s",
-                  qUtf8Printable(QCoreApplication::translate(
-                                     "sound", "the sound module %1 is missing; the cues will beep")
-                                     .arg(QString::fromLatin1(SoundModuleFileName))));
-        return nullptr;
+    std::mutex mutex;
+    ModuleSoundCue *owner = nullptr;
+    soundmodule::Loaded result;
+};
+
+ModuleSoundCue::ModuleSoundCue(QObject *parent)
+    : ModuleSoundCue(QCoreApplication::applicationDirPath(), QStringLiteral(VEROREZ_MODULEDIR),
+                     parent)
+{
+}
+
+ModuleSoundCue::ModuleSoundCue(const QString &exeDir, const QString &moduleDir, QObject *parent)
+    : QObject(parent), m_exeDir(exeDir), m_moduleDir(moduleDir)
+{
+}
+
+ModuleSoundCue::~ModuleSoundCue()
+{
+    if (m_link) {
+        const std::lock_guard guard(m_link->mutex);
+        m_link->owner = nullptr;
     }
-    QLibrary module(path);
-    if (!module.load()) {
-        qCWarning(
-            lcVerorez, "%s",
-            qUtf8Printable(QCoreApplication::translate("sound", "the sound module could not be "
-                                                                "loaded (%1); the cues will beep")
-                               .arg(module.errorString())));
-        return nullptr;
+}
+
+void ModuleSoundCue::startLoading()
+{
+    if (m_load != Load::NotStarted)
+        return;
+    m_load = Load::Loading;
+    m_link = std::make_shared<Link>();
+    m_link->owner = this;
+    try {
+        std::thread([link = m_link, exeDir = m_exeDir, moduleDir = m_moduleDir] {
+            soundmodule::Loaded result = soundmodule::load(exeDir, moduleDir);
+            const std::lock_guard guard(link->mutex);
+            link->result = std::move(result);
+            if (ModuleSoundCue *owner = link->owner)
+                QMetaObject::invokeMethod(owner, "takeLoaded", Qt::QueuedConnection);
+        }).detach();
+    } catch (const std::system_error &) {
+        loaded(nullptr, QCoreApplication::translate(
+                            "sound", "the sound module could not be loaded (the system has no "
+                                     "thread to spare); the cues will beep"));
     }
-    auto create = reinterpret_cast<CreateSoundBackend *>(module.resolve(CreateSoundBackendName));
-    if (!create) {
-        qCWarning(lcVerorez, "%s",
-                  qUtf8Printable(QCoreApplication::translate(
-                                     "sound", "the sound module %1 has no entry point %2 (is it "
-                                              "another program's?); the cues will beep")
-                                     .arg(path, QString::fromLatin1(CreateSoundBackendName))));
-        return nullptr;
+}
+
+void ModuleSoundCue::takeLoaded()
+{
+    soundmodule::Loaded result;
+    {
+        const std::lock_guard guard(m_link->mutex);
+        result = std::move(m_link->result);
     }
+    loaded(result.create, result.failure);
+}
+
+void ModuleSoundCue::loaded(CreateSoundBackend *create, const QString &failure)
+{
+    m_load = Load::Done;
+    if (!failure.isEmpty())
+        qCWarning(lcVerorez, "%s", qUtf8Printable(failure));
     // The module stays loaded to the end: the backend's code lives in it.
-    m_backend.reset(create());
-    return m_backend.get();
+    if (create)
+        m_backend.reset(create());
+    if (m_preloadDue)
+        preloadCues();
+    if (m_cueDue) {
+        m_cueDue = false;
+        play(m_dueCue);
+    }
+    emit moduleLoaded();
 }
 
 void ModuleSoundCue::prepare()
@@ -118,21 +158,39 @@ void ModuleSoundCue::prepare()
 
 void ModuleSoundCue::preload()
 {
-    if (m_preloaded)
+    if (m_preloadDue)
         return;
-    m_preloaded = true;
-    if (SoundBackend *b = backend()) {
-        QStringList paths;
-        for (Cue cue : AllCues)
-            paths.append(soundCuePath(cueFileName(cue)));
-        b->preload(paths);
-    }
+    m_preloadDue = true;
+    if (m_load == Load::Done)
+        preloadCues();
+    else
+        startLoading();
+}
+
+void ModuleSoundCue::preloadCues()
+{
+    if (!m_backend)
+        return;
+    QStringList paths;
+    for (Cue cue : AllCues)
+        paths.append(soundCuePath(cueFileName(cue)));
+    m_backend->preload(paths);
 }
 
 void ModuleSoundCue::play(Cue cue)
 {
-    if (SoundBackend *b = backend())
-        b->play(soundCuePath(cueFileName(cue)));
-    else
-        QApplication::beep();
+    switch (m_load) {
+    case Load::NotStarted:
+    case Load::Loading:
+        m_dueCue = cue;
+        m_cueDue = true;
+        startLoading();
+        return;
+    case Load::Done:
+        if (m_backend)
+            m_backend->play(soundCuePath(cueFileName(cue)));
+        else
+            QApplication::beep();
+        return;
+    }
 }

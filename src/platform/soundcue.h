@@ -44,12 +44,17 @@ QString soundModulePath(const QString &exeDir, const QString &moduleDir);
 // Plays cues through the sound module, like the classic asynchronous play call: a new cue cuts
 // off the one still playing, and a file that cannot be found sounds the system's default beep.
 // The module, and the sound system's libraries with it, is loaded at the first preload or play,
-// so that the first window need not wait for them. Without the module every cue beeps.
+// on a thread of its own, so that no window waits for it: a cue asked for meanwhile plays once
+// it is loaded (only the latest, as a new cue cuts off the one before). Without the module, or
+// with a damaged one, every cue beeps.
 class ModuleSoundCue final : public QObject, public SoundCue
 {
     Q_OBJECT
 public:
+    // The module is looked for in exeDir, then in moduleDir (relative to exeDir); by default the
+    // program's own directories.
     explicit ModuleSoundCue(QObject *parent = nullptr);
+    ModuleSoundCue(const QString &exeDir, const QString &moduleDir, QObject *parent = nullptr);
     ~ModuleSoundCue() override;
 
     void play(Cue cue) override;
@@ -58,9 +63,27 @@ public:
     // The same, as a slot.
     void preload();
 
+signals:
+    // The loading thread is done, with the module or without it.
+    void moduleLoaded();
+
+private slots:
+    // The loading thread is done: takes what it left in the link.
+    void takeLoaded();
+
 private:
-    SoundBackend *backend();
+    struct Link;
+    enum class Load { NotStarted, Loading, Done };
+    void startLoading();
+    void loaded(CreateSoundBackend *create, const QString &failure);
+    void preloadCues();
+
+    QString m_exeDir;
+    QString m_moduleDir;
+    Load m_load = Load::NotStarted;
+    std::shared_ptr<Link> m_link; // the loading thread's way back, cut when this goes
     std::unique_ptr<SoundBackend> m_backend;
-    bool m_loadTried = false;
-    bool m_preloaded = false;
+    bool m_preloadDue = false;
+    bool m_cueDue = false;
+    Cue m_dueCue = Cue::Hit;
 };

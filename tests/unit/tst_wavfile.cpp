@@ -191,7 +191,9 @@ void TestWavFile::cueFilesReadWithCare()
     QElapsedTimer clock;
     clock.start();
     const recordfile::ReadResult read = recordfile::readWhole(path, wavfile::MaxFileBytes);
-    QVERIFY2(clock.elapsed() < 1000, "reading a cue waited");
+    // A pipe or a device would hold the read for good; a bound far above the slowest read of a
+    // busy machine under a sanitizer tells the two apart.
+    QVERIFY2(clock.elapsed() < 10000, "reading a cue waited");
     if (reason.isEmpty()) {
         QVERIFY2(read.ok, qPrintable(read.reason));
         QVERIFY(read.bytes.startsWith(sound));

@@ -377,6 +377,10 @@ class Session:
             # No client here may start a sound server of its own that would outlive the test.
             "PULSE_CLIENTCONFIG": self._write("pulse-client.conf", "autospawn = no\n"),
         }
+        # A sanitizer build's settings reach the program as they reach the other tests.
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "QT_NO_GLIB"):
+            if name in os.environ:
+                env[name] = os.environ[name]
         return env
 
     def _start_bus(self):
