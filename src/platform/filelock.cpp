@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -79,10 +80,17 @@ struct Shared
 };
 
 // Never destroyed: the files' threads may still use it while the program ends.
+Shared *g_shared = new Shared;
+
+// A forked child has none of its parent's threads: it starts with no file threads of its own
+// instead of queueing its requests for threads that are not there (its parent's may be locked
+// in the middle of a request, so the old record is left as it is).
+[[maybe_unused]] const int g_forkHandler =
+    ::pthread_atfork(nullptr, nullptr, [] { g_shared = new Shared; });
+
 Shared &g()
 {
-    static Shared *shared = new Shared;
-    return *shared;
+    return *g_shared;
 }
 
 thread_local int t_waits = 0; // waits under way on this thread, with the event loop running
