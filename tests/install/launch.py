@@ -116,8 +116,9 @@ def launch_from_menu(s, desktop_file, bindir):
     finally:
         info.close()
 
-    windows = [w for w in s.x.top_level_windows() if s.x.pid(w) == game.pid]
-    check(windows, "the program has no top-level window with its _NET_WM_PID")
+    # The notification can come before the window manager has taken the window in.
+    windows = wait_until(lambda: [w for w in s.x.top_level_windows() if s.x.pid(w) == game.pid],
+                         10, "a top-level window of the program's with its _NET_WM_PID")
     for w in windows:
         got = s.x.wm_class(w)
         check(got is not None and got[1] == wm_class,

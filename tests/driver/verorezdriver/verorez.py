@@ -63,7 +63,8 @@ def enter_game(session, game):
     s = splash(session, game)
     sx, sy, _, _ = s.extents()
     session.x.click(sx + 900, sy + 700)
-    frame = game_window(session, game, seconds=5)
+    # The game window reads the table as it loads, a turn on the file of up to 3 s.
+    frame = game_window(session, game, seconds=10)
     window = wait_until(lambda: frame.window(), 5, "the game window's X window")
     focus(session, window, "game window")
     return frame, window
