@@ -38,16 +38,16 @@ double monotonicSeconds()
 double calibrationBurst()
 {
     constexpr int Rate = 48000;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, Rate, 1};
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);
-    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(5000, &spec));
+    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(5000, &format));
     attr.prebuf = static_cast<uint32_t>(-1);
     attr.minreq = static_cast<uint32_t>(-1);
     attr.fragsize = static_cast<uint32_t>(-1);
     int error = 0;
     pa_simple *s = pa_simple_new(nullptr, "cueplayer", PA_STREAM_PLAYBACK, nullptr, "calibration",
-                                 &spec, nullptr, &attr, &error);
+                                 &format, nullptr, &attr, &error);
     if (!s)
         return -1;
     std::vector<int16_t> block(Rate / 1000); // 1 ms
