@@ -21,7 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/soundbackend.h"
+#include "system/soundbackend.h"
 
 namespace {
 

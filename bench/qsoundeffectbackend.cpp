@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module the game had before the sample cache: cues played through Qt Multimedia,
 // kept for the bench to measure the two side by side.
-#include "platform/soundbackend.h"
+#include "system/soundbackend.h"
 
 #include <QApplication>
 #include <QFileInfo>

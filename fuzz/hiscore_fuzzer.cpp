@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "scores/codepage1252.h"
-#include "scores/hiscorecodec.h"
-#include "scores/ranking.h"
+#include "rules/codepage1252.h"
+#include "rules/hiscorecodec.h"
+#include "rules/ranking.h"
 
 namespace {
 

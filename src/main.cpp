@@ -11,14 +11,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/l10n.h"
-#include "platform/messagebox.h"
-#include "platform/randomsource.h"
-#include "platform/soundcue.h"
-#include "platform/x11window.h"
+#include "forms/messagebox.h"
+#include "rules/randomsource.h"
 #include "startup/commandline.h"
 #include "startup/frmstart.h"
 #include "startup/program.h"
+#include "system/l10n.h"
+#include "system/soundcue.h"
+#include "system/x11window.h"
 
 namespace {
 

@@ -9,22 +9,22 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "forms/controls.h"
+#include "forms/designfont.h"
+#include "forms/messagebox.h"
+#include "forms/syscolors.h"
+#include "forms/twips.h"
+#include "forms/virtualkey.h"
 #include "game/gamewindows.h"
-#include "game/verorezrules.h"
-#include "platform/controls.h"
-#include "platform/designfont.h"
-#include "platform/filelock.h"
-#include "platform/messagebox.h"
-#include "platform/numtext.h"
-#include "platform/randomsource.h"
-#include "platform/soundcue.h"
-#include "platform/syscolors.h"
-#include "platform/twips.h"
-#include "platform/virtualkey.h"
+#include "rules/numtext.h"
+#include "rules/randomsource.h"
+#include "rules/verorezrules.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "scores/hiscorefile.h"
 #include "state/gamestate.h"
+#include "system/filelock.h"
+#include "system/soundcue.h"
 
 namespace {
 

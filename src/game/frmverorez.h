@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 class GameWindows;
 class HiscoreFile;

@@ -6,15 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/controls.h"
-#include "platform/designfont.h"
-#include "platform/filelock.h"
-#include "platform/numtext.h"
-#include "platform/syscolors.h"
-#include "platform/twips.h"
+#include "forms/controls.h"
+#include "forms/designfont.h"
+#include "forms/syscolors.h"
+#include "forms/twips.h"
+#include "rules/numtext.h"
+#include "rules/ranking.h"
 #include "scores/hiscorefile.h"
-#include "scores/ranking.h"
 #include "scores/scorewindows.h"
+#include "system/filelock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/form.h"
+#include "forms/form.h"
 #include "state/gamestate.h"
 
 class HiscoreFile;

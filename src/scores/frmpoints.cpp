@@ -12,18 +12,18 @@
 #include <QValidator>
 #include <functional>
 
-#include "platform/controls.h"
-#include "platform/designfont.h"
-#include "platform/filelock.h"
-#include "platform/messagebox.h"
-#include "platform/syscolors.h"
-#include "platform/twips.h"
-#include "scores/codepage1252.h"
+#include "forms/controls.h"
+#include "forms/designfont.h"
+#include "forms/messagebox.h"
+#include "forms/syscolors.h"
+#include "forms/twips.h"
+#include "rules/codepage1252.h"
+#include "rules/hiscorecodec.h"
+#include "rules/ranking.h"
 #include "scores/frmhiscore.h"
-#include "scores/hiscorecodec.h"
-#include "scores/ranking.h"
 #include "scores/scorewindows.h"
 #include "state/gamestate.h"
+#include "system/filelock.h"
 
 namespace {
 

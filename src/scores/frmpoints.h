@@ -2,7 +2,7 @@
 // The score entry dialog: reports the points of the game just ended and asks for a name.
 #pragma once
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 class LineControl;
 class MessageBox;

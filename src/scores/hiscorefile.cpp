@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "platform/messagebox.h"
-#include "platform/numtext.h"
-#include "platform/recordfile.h"
-#include "scores/ranking.h"
+#include "forms/messagebox.h"
+#include "rules/numtext.h"
+#include "rules/ranking.h"
+#include "system/recordfile.h"
 
 using namespace hiscorecodec;
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "scores/hiscorecodec.h"
+#include "rules/hiscorecodec.h"
 #include "state/gamestate.h"
 
 class MessageBox;

@@ -7,7 +7,7 @@
 // latency, kept linked and corked while quiet, so that an idle game costs the server nothing.
 // The connection lives on a thread of its own, so that a slow or hung server never holds up the
 // game's window.
-#include "platform/soundbackend.h"
+#include "system/soundbackend.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,12 +24,11 @@
 #include <pulse/pulseaudio.h>
 #include <thread>
 
-#include "platform/recordfile.h"
 #include "sound/wavfile.h"
+#include "system/logging.h"
+#include "system/recordfile.h"
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSound, "verorez")
 
 // How cues reach the server. The bench builds a module for each path to compare them on one
 // server; the game's own module picks by the server it finds.
@@ -216,7 +215,7 @@ private:
             s.state = Sample::Bad;
             s.file = QByteArray();
             qCWarning(
-                lcSound, "%s",
+                lcVerorez, "%s",
                 qUtf8Printable(QCoreApplication::translate(
                                    "sound", "the sound cue %1 cannot be played (%2); it will beep")
                                    .arg(path, result.ok ? QCoreApplication::translate(
@@ -335,7 +334,7 @@ private:
         s.state = Sample::Bad;
         s.file = QByteArray();
         if (pa_context_get_state(m_context) == PA_CONTEXT_READY)
-            qCWarning(lcSound, "%s",
+            qCWarning(lcVerorez, "%s",
                       qUtf8Printable(QCoreApplication::translate(
                                          "sound", "the sound server took no copy of the sound "
                                                   "cue %1 (%2); it will beep")
@@ -584,13 +583,13 @@ private:
         m_warned = true;
         const char *why = pa_strerror(pa_context_errno(m_context));
         if (wasReady)
-            qCWarning(lcSound, "%s",
+            qCWarning(lcVerorez, "%s",
                       qUtf8Printable(QCoreApplication::translate(
                                          "sound", "the sound server closed the connection (%1); "
                                                   "the cues will beep")
                                          .arg(QString::fromLocal8Bit(why))));
         else
-            qCWarning(lcSound, "%s",
+            qCWarning(lcVerorez, "%s",
                       qUtf8Printable(QCoreApplication::translate(
                                          "sound", "no sound server to play the cues (%1); they "
                                                   "will beep")

@@ -2,7 +2,7 @@
 // Parsing the command line with Qt's parser, without an application object yet.
 #include "startup/commandline.h"
 
-#include "platform/l10n.h"
+#include "system/l10n.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -8,14 +8,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "forms/controls.h"
+#include "forms/syscolors.h"
+#include "forms/twips.h"
 #include "game/frmverorez.h"
-#include "platform/controls.h"
-#include "platform/soundcue.h"
-#include "platform/syscolors.h"
-#include "platform/twips.h"
-#include "platform/x11window.h"
 #include "scores/frmpoints.h"
 #include "startup/program.h"
+#include "system/soundcue.h"
+#include "system/x11window.h"
 
 namespace {
 

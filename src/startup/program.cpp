@@ -7,11 +7,11 @@
 #include <QPixmap>
 
 #include "game/frmverorez.h"
-#include "platform/filelock.h"
-#include "platform/imagefile.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "startup/frmstart.h"
+#include "system/filelock.h"
+#include "system/imagefile.h"
 
 // The activation watcher and the held-key filter start with the program (members of it) and act
 // on all its windows.

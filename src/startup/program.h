@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "forms/activationwatcher.h"
+#include "forms/heldaccesskeys.h"
 #include "game/frmverorez.h"
 #include "game/gamewindows.h"
-#include "platform/activationwatcher.h"
-#include "platform/heldaccesskeys.h"
 #include "scores/hiscorefile.h"
 #include "state/gamestate.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 
 // Xlib defines True and False as macros, which would turn the two constants below into
-// nonsense. X code stays in platform/, below this record, and never meets it.
+// nonsense. X code stays in system/, below this record, and never meets it.
 #if defined(True) || defined(False)
 #error "Xlib's True/False macros are visible here: keep X headers out of files that see GameState"
 #endif

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of src/ form layers, each allowed to include only its own files and those of the
-# layers below it: platform, then state, scores, game, startup; the sound module and the
-# program's entry sit on top. A folder that includes one above it (or one that includes it) is
+# layers below it: the record every window shares, the pure rules, the outside world, the forms'
+# toolkit, then scores, game and startup; the sound module and the program's entry sit on top. A folder that includes one above it (or one that includes it) is
 # a tangle. Prints every include that points up and fails if there is one.
 #   check.sh SRC_DIR
 set -euo pipefail
 src=${1:?usage: check.sh SRC_DIR}
-declare -A rank=([platform]=0 [state]=1 [scores]=2 [game]=3 [startup]=4 [sound]=5 [.]=6)
+declare -A rank=([state]=0 [rules]=1 [system]=2 [forms]=3 [scores]=4 [game]=5 [startup]=6 [sound]=7
+                 [.]=8)
 
 bad=0 checked=0
 while IFS= read -r -d '' file; do

@@ -9,9 +9,9 @@
 #include <deque>
 #include <functional>
 
-#include "platform/messagebox.h"
-#include "platform/randomsource.h"
-#include "platform/soundcue.h"
+#include "forms/messagebox.h"
+#include "rules/randomsource.h"
+#include "system/soundcue.h"
 
 // Lists every cue that was started, with the time since the recorder was made.
 class RecordingSoundCue final : public SoundCue

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 inline void verifyPlaceInTwips(const Form &form, const QString &name, const QRect &twips)
 {

@@ -35,10 +35,10 @@
 #include <vector>
 
 #include "doubles.h"
-#include "platform/filelock.h"
 #include "records.h"
+#include "rules/ranking.h"
 #include "scores/hiscorefile.h"
-#include "scores/ranking.h"
+#include "system/filelock.h"
 
 namespace {
 

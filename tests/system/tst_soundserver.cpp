@@ -15,7 +15,7 @@
 #include <optional>
 #include <signal.h>
 
-#include "platform/soundbackend.h"
+#include "system/soundbackend.h"
 
 namespace {
 

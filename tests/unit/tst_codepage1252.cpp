@@ -4,7 +4,7 @@
 #include <QTest>
 #include <iconv.h>
 
-#include "scores/codepage1252.h"
+#include "rules/codepage1252.h"
 
 class TestCodepage1252 : public QObject
 {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "platform/designfont.h"
+#include "forms/designfont.h"
 
 #ifndef VEROREZ_EXPECT_SYSTEM_FONTS
 #define VEROREZ_EXPECT_SYSTEM_FONTS 0

@@ -9,15 +9,16 @@
 #include <QTest>
 #include <limits>
 
-#include "platform/form.h"
-#include "platform/heldaccesskeys.h"
-#include "platform/numtext.h"
-#include "platform/randomsource.h"
-#include "platform/soundcue.h"
-#include "platform/syscolors.h"
-#include "platform/twips.h"
-#include "platform/virtualkey.h"
-#include "platform/x11window.h"
+#include "forms/form.h"
+#include "forms/heldaccesskeys.h"
+#include "forms/syscolors.h"
+#include "forms/twips.h"
+#include "forms/virtualkey.h"
+#include "rules/numtext.h"
+#include "rules/randomsource.h"
+#include "system/soundcue.h"
+#include "system/soundmodule.h"
+#include "system/x11window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Ranking a new score against the table, and inserting the entry.
 #include <QTest>
 
-#include "scores/ranking.h"
+#include "rules/ranking.h"
 
 using Column = std::array<QString, HiscorePlaces>;
 Q_DECLARE_METATYPE(Column)

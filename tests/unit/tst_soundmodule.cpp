@@ -14,8 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/soundcue.h"
-#include "platform/soundmodule.h"
+#include "system/soundcue.h"
+#include "system/soundmodule.h"
 
 namespace {
 

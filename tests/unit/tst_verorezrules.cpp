@@ -3,7 +3,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "game/verorezrules.h"
+#include "rules/verorezrules.h"
 
 using verorez::Position;
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <sys/stat.h>
 
-#include "platform/recordfile.h"
 #include "sound/wavfile.h"
+#include "system/recordfile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QWindow>
 
 #include "access.h"
+#include "forms/messagebox.h"
 #include "game/frmverorez.h"
-#include "platform/messagebox.h"
 #include "records.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"

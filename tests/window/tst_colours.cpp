@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include "forms/syscolors.h"
 #include "game/frmverorez.h"
-#include "platform/syscolors.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "testprogram.h"

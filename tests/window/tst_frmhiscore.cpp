@@ -12,12 +12,12 @@
 #include <unistd.h>
 
 #include "access.h"
+#include "forms/designfont.h"
 #include "game/frmverorez.h"
 #include "layout.h"
-#include "platform/designfont.h"
+#include "rules/ranking.h"
 #include "scores/frmhiscore.h"
 #include "scores/hiscorefile.h"
-#include "scores/ranking.h"
 #include "testprogram.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <functional>
 
 #include "access.h"
+#include "forms/controls.h"
+#include "forms/designfont.h"
+#include "forms/syscolors.h"
 #include "game/frmverorez.h"
 #include "layout.h"
-#include "platform/controls.h"
-#include "platform/designfont.h"
-#include "platform/syscolors.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "testprogram.h"

@@ -9,8 +9,8 @@
 #include <map>
 
 #include "access.h"
+#include "forms/controls.h"
 #include "game/frmverorez.h"
-#include "platform/controls.h"
 #include "scores/frmhiscore.h"
 #include "startup/frmstart.h"
 #include "testprogram.h"

@@ -13,9 +13,9 @@
 #include <QThread>
 
 #include "access.h"
+#include "forms/controls.h"
 #include "game/frmverorez.h"
 #include "layout.h"
-#include "platform/controls.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "testprogram.h"

@@ -19,11 +19,11 @@
 #include <memory>
 
 #include "access.h"
-#include "platform/controls.h"
-#include "platform/l10n.h"
+#include "forms/controls.h"
 #include "records.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
+#include "system/l10n.h"
 #include "testprogram.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "access.h"
+#include "forms/controls.h"
 #include "game/frmverorez.h"
-#include "platform/controls.h"
 #include "records.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"

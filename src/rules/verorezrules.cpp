@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Verorez button's movement rules.
-#include "game/verorezrules.h"
+#include "rules/verorezrules.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Named fonts and their bundled stand-ins.
-#include "platform/designfont.h"
+#include "forms/designfont.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/soundbackend.h"
+#include "system/soundbackend.h"
 
 // The game's sound cues.
 enum class Cue {
@@ -35,11 +35,6 @@ public:
 QString soundCuePath(const QString &fileName);
 // The same for a given executable directory and data directory (relative to the executable's).
 QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir);
-
-// Where the sound module is looked for: beside the executable first, then in the installed
-// module directory (relative to the executable's). Returns the first path that exists, or an
-// empty text.
-QString soundModulePath(const QString &exeDir, const QString &moduleDir);
 
 // Plays cues through the sound module, like the classic asynchronous play call: a new cue cuts
 // off the one still playing, and a file that cannot be found sounds the system's default beep.

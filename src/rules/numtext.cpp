@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the text of a text box and numbers.
-#include "platform/numtext.h"
+#include "rules/numtext.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing and loading the player's language.
-#include "platform/l10n.h"
+#include "system/l10n.h"
 
 #include <QCoreApplication>
 #include <QDir>

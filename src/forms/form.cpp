@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window base: load on first show, show-time and activation work, twips, hide on close.
-#include "platform/form.h"
+#include "forms/form.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "platform/activationwatcher.h"
-#include "platform/controls.h"
-#include "platform/twips.h"
+#include "forms/activationwatcher.h"
+#include "forms/controls.h"
+#include "forms/twips.h"
 
 namespace {
 

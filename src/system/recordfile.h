@@ -20,7 +20,7 @@
 // another wrote after its read. A copy waits for the others a few seconds at most and then gives
 // up with a reason. On a network file system the lock goes to the server, where it holds between
 // computers as far as the server keeps locks; a file system that keeps none is used unlocked.
-// The lock is asked for, and let go, on a thread of the file's own (platform/filelock.h), so a
+// The lock is asked for, and let go, on a thread of the file's own (system/filelock.h), so a
 // server that is slow to answer is given up on in the same few seconds, with the windows drawing.
 #pragma once
 

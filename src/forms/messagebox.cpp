@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real message box, titled with the application's title.
-#include "platform/messagebox.h"
+#include "forms/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the high-score file, to and from bytes.
-#include "scores/hiscorecodec.h"
+#include "rules/hiscorecodec.h"
 
 #include <cstring>
 
-#include "scores/codepage1252.h"
+#include "rules/codepage1252.h"
 
 namespace hiscorecodec {
 

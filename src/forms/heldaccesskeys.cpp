@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide filter that lets an access key act once per press.
-#include "platform/heldaccesskeys.h"
+#include "forms/heldaccesskeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Twips to logical pixels; Qt's device pixel ratio takes it on to device pixels.
-#include "platform/twips.h"
+#include "forms/twips.h"
 
 #include <QWidget>
 #include <cmath>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 by hand: Qt's own converters know Latin-1 but not this code page.
-#include "scores/codepage1252.h"
+#include "rules/codepage1252.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // System colours mapped onto Qt's palette roles so that they follow the desktop's scheme.
-#include "platform/syscolors.h"
+#include "forms/syscolors.h"
 
 #include <QGuiApplication>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The controls Qt lacks or draws otherwise: the line, the text box that types no shortcut keys,
 // the colour button, the twips-placed button and the picture; a button's access key that clicks
 // at once, and colours set in every colour group.
-#include "platform/controls.h"
+#include "forms/controls.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -19,10 +19,10 @@
 #include <algorithm>
 #include <qdrawutil.h>
 
-#include "platform/imagefile.h"
-#include "platform/syscolors.h"
-#include "platform/twips.h"
-#include "platform/virtualkey.h"
+#include "forms/syscolors.h"
+#include "forms/twips.h"
+#include "forms/virtualkey.h"
+#include "system/imagefile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt keys to the virtual-key codes that the key handlers were written against.
-#include "platform/virtualkey.h"
+#include "forms/virtualkey.h"
 
 #include <QKeyEvent>
 

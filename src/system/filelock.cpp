@@ -2,7 +2,7 @@
 // The files' lock threads, one per file (its device and inode), made on the first request and
 // ended after a while without one; and the wait for them, on the window's thread with the event
 // loop running.
-#include "platform/filelock.h"
+#include "system/filelock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

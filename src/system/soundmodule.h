@@ -5,7 +5,12 @@
 
 #include <QString>
 
-#include "platform/soundbackend.h"
+#include "system/soundbackend.h"
+
+// Where the sound module is looked for: beside the executable first, then in the installed
+// module directory (relative to the executable's). Returns the first path that exists, or an
+// empty text.
+QString soundModulePath(const QString &exeDir, const QString &moduleDir);
 
 namespace soundmodule {
 

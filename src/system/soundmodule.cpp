@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module's loader on Linux: one careful open, a check of the ELF headers through that
 // descriptor, and the loader handed the same open file through /proc.
-#include "platform/soundmodule.h"
+#include "system/soundmodule.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -16,8 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/recordfile.h"
-#include "platform/soundcue.h"
+#include "system/installedfile.h"
+#include "system/recordfile.h"
+
+QString soundModulePath(const QString &exeDir, const QString &moduleDir)
+{
+    return installedFile(QString::fromLatin1(SoundModuleFileName), exeDir, moduleDir);
+}
 
 namespace soundmodule {
 namespace {

@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/logging.h"
+#include "system/logging.h"
 
 Q_LOGGING_CATEGORY(lcVerorez, "verorez")

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide watcher of window activations.
-#include "platform/activationwatcher.h"
+#include "forms/activationwatcher.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 ActivationWatcher::ActivationWatcher()
 {

@@ -2,7 +2,7 @@
 // The record file on Linux: nothing but a regular file opened, never block but for a bounded
 // wait on another copy's lock, one write, undo on failure, and reasons in plain words from what
 // the system says and what can be seen on disk.
-#include "platform/recordfile.h"
+#include "system/recordfile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/filelock.h"
+#include "system/filelock.h"
 
 namespace recordfile {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking a score against the table's points, which are kept as text.
-#include "scores/ranking.h"
+#include "rules/ranking.h"
 
-#include "platform/numtext.h"
+#include "rules/numtext.h"
 
 qint16 hiscoreRank(const std::array<QString, HiscorePlaces> &points, qint16 score)
 {

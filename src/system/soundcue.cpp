@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound cue: finds the cue files and the sound module.
-#include "platform/soundcue.h"
+#include "system/soundcue.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,8 +10,9 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/logging.h"
-#include "platform/soundmodule.h"
+#include "system/installedfile.h"
+#include "system/logging.h"
+#include "system/soundmodule.h"
 
 #ifndef VEROREZ_DATADIR
 #define VEROREZ_DATADIR ""
@@ -19,27 +20,6 @@
 #ifndef VEROREZ_MODULEDIR
 #define VEROREZ_MODULEDIR ""
 #endif
-
-namespace {
-
-// A file of the program's own: beside the executable first, then in an installed directory
-// given relative to the executable's, so that an installation can be moved as a whole. An
-// empty text when it is in neither.
-QString installedFile(const QString &fileName, const QString &exeDir, const QString &installedDir)
-{
-    const QString besideExe = exeDir + QDir::separator() + fileName;
-    if (QFileInfo::exists(besideExe))
-        return besideExe;
-    if (!installedDir.isEmpty()) {
-        const QString installed = QDir::cleanPath(QDir(exeDir).absoluteFilePath(installedDir)) +
-                                  QDir::separator() + fileName;
-        if (QFileInfo::exists(installed))
-            return installed;
-    }
-    return {};
-}
-
-} // namespace
 
 QString cueFileName(Cue cue)
 {
@@ -64,11 +44,6 @@ QString soundCuePath(const QString &fileName)
 {
     return soundCuePath(fileName, QCoreApplication::applicationDirPath(),
                         QStringLiteral(VEROREZ_DATADIR));
-}
-
-QString soundModulePath(const QString &exeDir, const QString &moduleDir)
-{
-    return installedFile(QString::fromLatin1(SoundModuleFileName), exeDir, moduleDir);
 }
 
 // What the loading thread shares with the cue player. The thread is never waited for: a module
