@@ -185,6 +185,7 @@ def hit_game(s, fig, exe, path, want_hits, layout):
     tx, ty, tw, th = timer.extents()
     layout["timer"] = (tx - gx, ty - gy, tw, th)
     drawn = s.watch_drawing(window)
+    c0 = p.cpu_ms()
     t_new = s.x.key("alt+n")
     wait_until(lambda: timer.text() == "59", 3, "the countdown to start after Alt+N")
 
@@ -211,6 +212,7 @@ def hit_game(s, fig, exe, path, want_hits, layout):
         # start follows a silence.
         while now() < t + 0.2:
             time.sleep(0.005)
+    fig.add(f"hits_cpu_{path}", 100 * (p.cpu_ms() - c0) / (1000 * (now() - t_new)), load)
     points = s.watcher.wait_for(mapped(p, v.POINTS_TITLE), t_new + 75)
     if points is None:
         raise Failure("no points dialog within 75 s of Alt+N")
@@ -627,6 +629,29 @@ def proc_cpu_ms(pid):
     return sum(int(x) for x in fields[11:15]) * 1000 / os.sysconf("SC_CLK_TCK")
 
 
+def whole_game_cpu(s, fig, server, exe):
+    """The game's own CPU over a whole game without a click on this server, Alt+N to half a
+    second before the 60th tick, as the start-up bench measures it on PulseAudio: the splash's
+    cues have connected the game to the server, and a quiet game must cost it nothing more."""
+    load = loadavg()
+    p = s.launch(exe, run_dir(s, f"cpu-{server}"), env=QUIET, name=f"verorez-cpu-{server}")
+    splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
+    if splash is None:
+        raise Failure("no splash window within 30 s")
+    w = s.watcher.wait_for(mapped(p, v.TITLE, splash.window), splash.at + 20)
+    if w is None:
+        raise Failure("no game window within 20 s of the splash")
+    s.watcher.idle_until(w.at + 1.0)
+    v.focus(s, w.window, "game window")
+    c0 = p.cpu_ms()
+    t_new = s.x.key("alt+n")
+    s.watcher.idle_until(t_new + 59.5)
+    fig.add(f"game_cpu_{server}", 100 * (p.cpu_ms() - c0) / (1000 * (now() - t_new)), load)
+    if s.watcher.wait_for(mapped(p, v.POINTS_TITLE), t_new + 70) is None:
+        raise Failure("no points dialog within 70 s of Alt+N")
+    p.stop()
+
+
 def calibrate(s, fig, server, player, module):
     """The capture path's own delay on this server: a burst written into a stream of the cue
     player's own, timed by the latency the server reports for that stream, against its arrival
@@ -735,6 +760,8 @@ def sound_server(build, fig, layout, rounds, say, size, server):
             quiet_hits(s, fig, server, player, module, d, path)
         say(f"{server}: the server's CPU, 30 s alone and 30 s with the game window")
         server_idle_cpu(s, fig, server, game)
+        say(f"{server}: the game's CPU over a whole game without a click (about 70 s)")
+        whole_game_cpu(s, fig, server, game)
 
 
 def capture_delay(fig, server):
@@ -807,6 +834,12 @@ def sound_table(fig):
         qv = {sv: calibrated(fig, sv, f"quiet_{sv}_{path}") for sv in SERVERS}
         row("Same, first cue after 10 s of quiet, worst of 3", [ms(qv[sv], True)
                                                                 for sv in SERVERS])
+    cpu = {sv: fig.all(f"game_cpu_{sv}") for sv in SERVERS}
+    row("The game's own CPU over a whole game without a click (% of a core)",
+        [f"{median(cpu[sv]):.2f} %" if cpu[sv] else "n/a" for sv in SERVERS], "≤ 0.5 %",
+        all(cpu[sv] and median(cpu[sv]) <= 0.5 for sv in SERVERS))
+    row("The game's own CPU over the game with hits, Alt+N to the last hit (% of a core)",
+        [f"{fig.med(f'hits_cpu_{sv}') or 0:.2f} %" for sv in SERVERS])
     row("Sound server's CPU, 30 s with no game (% of a core)",
         [f"{fig.med(f'server_cpu_alone_{sv}') or 0:.2f} %" for sv in SERVERS])
     row("Sound server's CPU, 30 s with the game window shown, idle (% of a core)",
