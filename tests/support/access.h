@@ -1,27 +1,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tests' one way to a window's handlers, timers and controls: inside(window) opens it. Each
-// window names TestAccess<itself> as its only friend and defines nothing of it, so that a new
-// test needs nothing new in the program, at most a line here.
+// The tests' two ways into a window. A control is found by the object name that its window gives
+// it, as windows themselves are: control<Type>(window, name). What has no name to be found by,
+// the handlers and the member timers, is reached through inside(window): each window names
+// TestAccess<itself> as its only friend and defines nothing of it, so that a new test needs
+// nothing new in the program, at most a line here.
 #pragma once
 
+#include <QAction>
+#include <QAnyStringView>
+#include <QByteArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMenu>
+#include <QObject>
+#include <QPushButton>
+#include <QTimer>
+#include <QtGlobal>
+
+#include "forms/controls.h"
 #include "game/frmverorez.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "startup/frmstart.h"
 
+// The one control of that name and type in the window, never null. A misspelt name, a control
+// that is gone, one of another type or two of one name stop the test binary with the window's and
+// the control's names: every later step would reach through a null pointer, and a test function
+// cannot return early from inside an expression.
+template <class T> T *control(const QObject &window, QAnyStringView name)
+{
+    const QByteArray form = window.objectName().toUtf8();
+    const QString wanted = name.toString();
+    const QList<QObject *> found = window.findChildren<QObject *>(wanted);
+    if (found.size() != 1) {
+        const QByteArray how = found.isEmpty() ? "no" : QByteArray::number(found.size());
+        qFatal("%s has %s controls called %s", form.constData(), how.constData(),
+               qUtf8Printable(wanted));
+    }
+    T *typed = qobject_cast<T *>(found.first());
+    if (!typed)
+        qFatal("%s's %s is a %s, not a %s", form.constData(), qUtf8Printable(wanted),
+               found.first()->metaObject()->className(), T::staticMetaObject.className());
+    return typed;
+}
+
+// The high-score table's name box and points box of a place, 1 to HiscorePlaces (the name box of
+// place 7 is called txtNAme7).
+inline QLineEdit *nameBox(const frmHiscore &table, int place)
+{
+    return control<QLineEdit>(table, place == 7 ? QStringLiteral("txtNAme7")
+                                                : QStringLiteral("txtName%1").arg(place));
+}
+inline QLineEdit *pointsBox(const frmHiscore &table, int place)
+{
+    return control<QLineEdit>(table, QStringLiteral("txtPoint%1").arg(place));
+}
+
 template <> class TestAccess<frmVerorez>
 {
 public:
-    explicit TestAccess(frmVerorez &w)
-        : lblCounter(w.lblCounter), txtCounter(w.txtCounter), lblTimer(w.lblTimer),
-          txtTimer(w.txtTimer), cmdNew(w.cmdNew), cmdStart(w.cmdStart), cmdPause(w.cmdPause),
-          cmdExit(w.cmdExit), cmdVerorez(w.cmdVerorez), tmrTimer(w.tmrTimer),
-          tmrVerorez(w.tmrVerorez), Line1(w.Line1), Line2(w.Line2), Line3(w.Line3), Line4(w.Line4),
-          mnuFile(w.mnuFile), mnuFileExit(w.mnuFileExit), mnuOptions(w.mnuOptions),
-          mnuOptionsHigh(w.mnuOptionsHigh), mnuQ(w.mnuQ), mnuQContents(w.mnuQContents),
-          mnuQHelp(w.mnuQHelp), m_w(w)
-    {
-    }
+    explicit TestAccess(frmVerorez &w) : tmrTimer(w.tmrTimer), tmrVerorez(w.tmrVerorez), m_w(w) {}
 
     void Form_Load() { m_w.Form_Load(); }
     void cmdNew_Click() { m_w.cmdNew_Click(); }
@@ -42,28 +81,8 @@ public:
     }
     void tmrVerorez_Timer() { m_w.tmrVerorez_Timer(); }
 
-    QLabel *&lblCounter;
-    QLineEdit *&txtCounter;
-    QLabel *&lblTimer;
-    QLineEdit *&txtTimer;
-    QPushButton *&cmdNew;
-    QPushButton *&cmdStart;
-    QPushButton *&cmdPause;
-    QPushButton *&cmdExit;
-    TwipsButton *&cmdVerorez;
     QTimer &tmrTimer;
     QTimer &tmrVerorez;
-    LineControl *&Line1;
-    LineControl *&Line2;
-    LineControl *&Line3;
-    LineControl *&Line4;
-    QMenu *&mnuFile;
-    QAction *&mnuFileExit;
-    QMenu *&mnuOptions;
-    QAction *&mnuOptionsHigh;
-    QMenu *&mnuQ;
-    QAction *&mnuQContents;
-    QAction *&mnuQHelp;
 
 private:
     frmVerorez &m_w;
@@ -72,23 +91,10 @@ private:
 template <> class TestAccess<frmPoints>
 {
 public:
-    explicit TestAccess(frmPoints &w)
-        : txtName(w.txtName), txtPoint(w.txtPoint), cmdOK(w.cmdOK), Line1(w.Line1), Line2(w.Line2),
-          Line3(w.Line3), Line4(w.Line4), nameMessage(w.nameMessage), m_w(w)
-    {
-    }
+    explicit TestAccess(frmPoints &w) : m_w(w) {}
 
     void Form_Activate() { m_w.Form_Activate(); }
     void cmdOK_Click() { m_w.cmdOK_Click(); }
-
-    QLineEdit *&txtName;
-    QLineEdit *&txtPoint;
-    QPushButton *&cmdOK;
-    LineControl *&Line1;
-    LineControl *&Line2;
-    LineControl *&Line3;
-    LineControl *&Line4;
-    MessageTip *&nameMessage;
 
 private:
     frmPoints &m_w;
@@ -97,17 +103,10 @@ private:
 template <> class TestAccess<frmHiscore>
 {
 public:
-    explicit TestAccess(frmHiscore &w)
-        : txtName(w.txtName), txtPoint(w.txtPoint), cmdExit(w.cmdExit), m_w(w)
-    {
-    }
+    explicit TestAccess(frmHiscore &w) : m_w(w) {}
 
     void Form_Activate() { m_w.Form_Activate(); }
     void cmdExit_Click() { m_w.cmdExit_Click(); }
-
-    std::array<QLineEdit *, HiscorePlaces> &txtName;
-    std::array<QLineEdit *, HiscorePlaces> &txtPoint;
-    QPushButton *&cmdExit;
 
 private:
     frmHiscore &m_w;
@@ -117,8 +116,7 @@ template <> class TestAccess<frmStart>
 {
 public:
     explicit TestAccess(frmStart &w)
-        : imgLogoText(w.imgLogoText), imgLogo2(w.imgLogo2), imgLogo1(w.imgLogo1),
-          tmrhide(w.tmrhide), tmrTimer2(w.tmrTimer2), tmrTimer(w.tmrTimer), m_w(w)
+        : tmrhide(w.tmrhide), tmrTimer2(w.tmrTimer2), tmrTimer(w.tmrTimer), m_w(w)
     {
     }
 
@@ -130,9 +128,6 @@ public:
     void imgLogo2_Click() { m_w.imgLogo2_Click(); }
     void imgLogoText_Click() { m_w.imgLogoText_Click(); }
 
-    PictureControl *&imgLogoText;
-    PictureControl *&imgLogo2;
-    PictureControl *&imgLogo1;
     QTimer &tmrhide;
     QTimer &tmrTimer2;
     QTimer &tmrTimer;

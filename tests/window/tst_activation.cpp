@@ -43,14 +43,14 @@ void TestActivation::switchingBetweenOurWindowsActivates()
     frmHiscore &table = t.program.hiscoreWindow();
     table.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(inside(table).txtName[0]->text(), u"Name1"_qs);
+    QCOMPARE(nameBox(table, 1)->text(), u"Name1"_qs);
 
     t.program.state().HiscoreNames[0] = u"Changed"_qs;
     game.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(inside(table).txtName[0]->text(), u"Changed"_qs); // refilled by the activation
+    QCOMPARE(nameBox(table, 1)->text(), u"Changed"_qs); // refilled by the activation
 }
 
 namespace {
@@ -101,7 +101,7 @@ void TestActivation::aWindowShownWithoutTheFocusDoesItsWork()
     QVERIFY(QTest::qWaitForWindowActive(&game));
     frmHiscore &table = t.program.hiscoreWindow();
     if (tableLeftOpen) {
-        inside(game).mnuOptionsHigh->trigger();
+        control<QAction>(game, "mnuOptionsHigh")->trigger();
         QVERIFY(QTest::qWaitForWindowActive(&table));
         game.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&game));
@@ -111,24 +111,24 @@ void TestActivation::aWindowShownWithoutTheFocusDoesItsWork()
     frmPoints &points = t.program.pointsWindow();
     QVERIFY(points.isVisible());
     QTRY_VERIFY(refusal->refused > 0); // the desktop's answer to the show has come
-    QCOMPARE(inside(points).txtPoint->text(), u"got 4 points"_qs);
+    QCOMPARE(control<QLineEdit>(points, "txtPoint")->text(), u"got 4 points"_qs);
 
-    inside(points).txtName->setText(u"Ada"_qs);
+    control<QLineEdit>(points, "txtName")->setText(u"Ada"_qs);
     inside(points).cmdOK_Click();
     QVERIFY(table.isVisible());
     const QColor yellow(0xFF, 0xFF, 0x00), grey(0x40, 0x40, 0x40);
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(inside(table).txtName[i]->text(), i == 0 ? u"Ada"_qs : u"Name%1"_qs.arg(i));
-        QCOMPARE(inside(table).txtPoint[i]->text(), i == 0 ? u"4"_qs : u"0"_qs);
-        QCOMPARE(inside(table).txtName[i]->palette().color(QPalette::Text), i == 0 ? yellow : grey);
+        QCOMPARE(nameBox(table, i + 1)->text(), i == 0 ? u"Ada"_qs : u"Name%1"_qs.arg(i));
+        QCOMPARE(pointsBox(table, i + 1)->text(), i == 0 ? u"4"_qs : u"0"_qs);
+        QCOMPARE(nameBox(table, i + 1)->palette().color(QPalette::Text), i == 0 ? yellow : grey);
     }
     if (focusComesLate) {
         refusal.reset();
         // Offscreen, the table already is Qt's active window; the desktop's word comes now.
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&table, &activate);
-        QCOMPARE(inside(table).txtName[0]->text(), u"Ada"_qs);
-        QCOMPARE(inside(table).txtName[0]->palette().color(QPalette::Text), yellow);
+        QCOMPARE(nameBox(table, 1)->text(), u"Ada"_qs);
+        QCOMPARE(nameBox(table, 1)->palette().color(QPalette::Text), yellow);
     }
 
     inside(table).cmdExit_Click();
@@ -152,19 +152,19 @@ void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
     t.playGame(1);
     frmPoints &points = t.program.pointsWindow();
     QVERIFY(QTest::qWaitForWindowActive(&points));
-    inside(points).txtName->setText(u"Ada"_qs);
+    control<QLineEdit>(points, "txtName")->setText(u"Ada"_qs);
     inside(points).cmdOK_Click();
     frmHiscore &table = t.program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(inside(table).txtName[0]->text(), u"Ada"_qs);
+    QCOMPARE(nameBox(table, 1)->text(), u"Ada"_qs);
 
     QVERIFY(!game.isEnabled());
     game.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(inside(table).txtName[0]->text(), u"Ada"_qs);
-    QCOMPARE(inside(table).txtPoint[0]->text(), u"1"_qs);
+    QCOMPARE(nameBox(table, 1)->text(), u"Ada"_qs);
+    QCOMPARE(pointsBox(table, 1)->text(), u"1"_qs);
 
     inside(table).cmdExit_Click();
     QCOMPARE(t.program.state().HiscoreNames[0], u"Ada"_qs);
@@ -178,7 +178,7 @@ void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
     QVERIFY(QTest::qWaitForWindowActive(&game));
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(inside(table).txtName[0]->text(), u"Changed"_qs);
+    QCOMPARE(nameBox(table, 1)->text(), u"Changed"_qs);
 }
 
 void TestActivation::theWaitingWindowTakesTheKeyboardBack_data()
@@ -202,7 +202,7 @@ void TestActivation::theWaitingWindowTakesTheKeyboardBack()
     QVERIFY(QTest::qWaitForWindowActive(&points));
     Form *waiting = &points;
     if (qualifying) {
-        inside(points).txtName->setText(u"Ada"_qs);
+        control<QLineEdit>(points, "txtName")->setText(u"Ada"_qs);
         inside(points).cmdOK_Click();
         waiting = &t.program.hiscoreWindow();
         QVERIFY(QTest::qWaitForWindowActive(waiting));
@@ -232,7 +232,7 @@ void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
     frmVerorez &game = t.game();
     game.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&game));
-    inside(game).mnuOptionsHigh->trigger();
+    control<QAction>(game, "mnuOptionsHigh")->trigger();
     frmHiscore &table = t.program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     t.playGame(1);
@@ -249,7 +249,7 @@ void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
     game.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &points);
     QVERIFY(!points.isMinimized());
-    QCOMPARE(QApplication::focusWidget(), inside(points).txtName);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(points, "txtName"));
 }
 
 void TestActivation::theWindowUsedLastTakesTheKeyboardBack_data()
@@ -269,7 +269,7 @@ void TestActivation::theWindowUsedLastTakesTheKeyboardBack()
     frmVerorez &game = t.game();
     game.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&game));
-    inside(game).mnuOptionsHigh->trigger();
+    control<QAction>(game, "mnuOptionsHigh")->trigger();
     frmHiscore &table = t.program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     game.activateWindow();

@@ -135,7 +135,7 @@ void TestFrmHiscore::openWithPendingScore(int rank, int score, const QString &na
 
 void TestFrmHiscore::openFromMenu()
 {
-    inside(game()).mnuOptionsHigh->trigger();
+    control<QAction>(game(), "mnuOptionsHigh")->trigger();
     QVERIFY(TestProgram::hasWindow(u"frmHiscore"));
     QVERIFY(QTest::qWaitForWindowActive(&table()));
 }
@@ -149,8 +149,8 @@ void TestFrmHiscore::setTable(const Column &names, const Column &points)
 void TestFrmHiscore::compareBoxes(const Column &names, const Column &points)
 {
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(inside(table()).txtName[i]->text(), names[i]);
-        QCOMPARE(inside(table()).txtPoint[i]->text(), points[i]);
+        QCOMPARE(nameBox(table(), i + 1)->text(), names[i]);
+        QCOMPARE(pointsBox(table(), i + 1)->text(), points[i]);
     }
 }
 
@@ -198,11 +198,11 @@ void TestFrmHiscore::coloursFontsAndFocus()
     QVERIFY(t.client()->autoFillBackground());
     QCOMPARE(t.client()->palette().color(QPalette::Window), QColor(0, 0, 0));
     QVERIFY(!t.findChild<QLineEdit *>(u"txtName7"_qs));
-    QCOMPARE(inside(t).txtName[6]->objectName(), u"txtNAme7"_qs);
+    QVERIFY(t.findChild<QLineEdit *>(u"txtNAme7"_qs));
 
     const QFont boxFont = designfont::font(u"Zurich Blk BT"_qs, 18, true);
     for (int i = 0; i < HiscorePlaces; ++i) {
-        for (QLineEdit *box : {inside(t).txtName[i], inside(t).txtPoint[i]}) {
+        for (QLineEdit *box : {nameBox(t, i + 1), pointsBox(t, i + 1)}) {
             QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
             QCOMPARE(box->focusPolicy(), Qt::ClickFocus); // selectable, not a tab stop
             QCOMPARE(box->palette().color(QPalette::Active, QPalette::Base), Red);
@@ -212,23 +212,24 @@ void TestFrmHiscore::coloursFontsAndFocus()
             QCOMPARE(box->font().pointSizeF(), 18.0);
             QVERIFY(box->font().bold());
         }
-        QCOMPARE(inside(t).txtName[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(inside(t).txtPoint[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(nameBox(t, i + 1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(pointsBox(t, i + 1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
 
-    QCOMPARE(inside(t).cmdExit->text(), u"E&xit"_qs);
-    QCOMPARE(inside(t).cmdExit->palette().color(QPalette::Button), Red);
-    QCOMPARE(inside(t).cmdExit->font().family(), boxFont.family());
-    QCOMPARE(inside(t).cmdExit->font().pointSizeF(), 18.0);
-    QVERIFY(!inside(t).cmdExit->isDefault() && !inside(t).cmdExit->autoDefault());
-    verifyFlatFace(inside(t).cmdExit, Red);
+    QCOMPARE(control<QPushButton>(t, "cmdExit")->text(), u"E&xit"_qs);
+    QCOMPARE(control<QPushButton>(t, "cmdExit")->palette().color(QPalette::Button), Red);
+    QCOMPARE(control<QPushButton>(t, "cmdExit")->font().family(), boxFont.family());
+    QCOMPARE(control<QPushButton>(t, "cmdExit")->font().pointSizeF(), 18.0);
+    QVERIFY(!control<QPushButton>(t, "cmdExit")->isDefault() &&
+            !control<QPushButton>(t, "cmdExit")->autoDefault());
+    verifyFlatFace(control<QPushButton>(t, "cmdExit"), Red);
 
     // Exit holds the focus when the window first shows, and Tab finds nothing else to go to.
-    QCOMPARE(QApplication::focusWidget(), inside(t).cmdExit);
-    QTest::keyClick(inside(t).cmdExit, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), inside(t).cmdExit);
-    QTest::keyClick(inside(t).cmdExit, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), inside(t).cmdExit);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(t, "cmdExit"));
+    QTest::keyClick(control<QPushButton>(t, "cmdExit"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(t, "cmdExit"));
+    QTest::keyClick(control<QPushButton>(t, "cmdExit"), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(t, "cmdExit"));
 }
 
 void TestFrmHiscore::pendingScoreIsInserted_data()
@@ -265,14 +266,14 @@ void TestFrmHiscore::pendingScoreIsInserted()
     compareBoxes(names, points);
     for (int p = 1; p <= HiscorePlaces; ++p) {
         const QColor expected = p == rank ? Yellow : Grey;
-        QCOMPARE(textColour(inside(t).txtName[p - 1]), expected);
-        QCOMPARE(textColour(inside(t).txtPoint[p - 1]), expected);
+        QCOMPARE(textColour(nameBox(t, p)), expected);
+        QCOMPARE(textColour(pointsBox(t, p)), expected);
     }
     QCOMPARE(state().NewScorePending, False);
     // A screen reader reads the focused Exit as the window opens, and with it what is new.
     const QString said =
         rank > 0 ? u"New entry at place %1: New, %2 points."_qs.arg(rank).arg(score) : QString();
-    QCOMPARE(inside(t).cmdExit->accessibleDescription(), said);
+    QCOMPARE(control<QPushButton>(t, "cmdExit")->accessibleDescription(), said);
     QCOMPARE(state().HiscoreNames, StartNames);
     QCOMPARE(state().HiscorePoints, StartPoints);
     QCOMPARE(readFile(m_test->hiscorePath()), fileBefore);
@@ -286,25 +287,25 @@ void TestFrmHiscore::pendingScoreIsInserted()
     QVERIFY(QTest::qWaitForWindowActive(&t));
     compareBoxes(names, points);
     for (int p = 1; p <= HiscorePlaces; ++p)
-        QCOMPARE(textColour(inside(t).txtName[p - 1]), p == rank ? Yellow : Grey);
+        QCOMPARE(textColour(nameBox(t, p)), p == rank ? Yellow : Grey);
     t.showMinimized();
     QTRY_VERIFY(t.isMinimized());
     t.showNormal();
     QTRY_VERIFY(!t.isMinimized() && t.isVisible());
     compareBoxes(names, points);
     for (int p = 1; p <= HiscorePlaces; ++p) {
-        QCOMPARE(textColour(inside(t).txtName[p - 1]), p == rank ? Yellow : Grey);
-        QCOMPARE(textColour(inside(t).txtPoint[p - 1]), p == rank ? Yellow : Grey);
+        QCOMPARE(textColour(nameBox(t, p)), p == rank ? Yellow : Grey);
+        QCOMPARE(textColour(pointsBox(t, p)), p == rank ? Yellow : Grey);
     }
 
-    QCOMPARE(inside(t).cmdExit->accessibleDescription(), said);
+    QCOMPARE(control<QPushButton>(t, "cmdExit")->accessibleDescription(), said);
 
-    QTest::mouseClick(inside(t).cmdExit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(t, "cmdExit"), Qt::LeftButton);
     QVERIFY(!t.isVisible());
-    QCOMPARE(inside(t).cmdExit->accessibleDescription(), QString());
+    QCOMPARE(control<QPushButton>(t, "cmdExit")->accessibleDescription(), QString());
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(textColour(inside(t).txtName[i]), Grey);
-        QCOMPARE(textColour(inside(t).txtPoint[i]), Grey);
+        QCOMPARE(textColour(nameBox(t, i + 1)), Grey);
+        QCOMPARE(textColour(pointsBox(t, i + 1)), Grey);
     }
     QCOMPARE(state().HiscoreNames, names);
     QCOMPARE(state().HiscorePoints, points);
@@ -318,8 +319,8 @@ void TestFrmHiscore::pendingScoreIsInserted()
     openFromMenu();
     compareBoxes(names, points);
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(textColour(inside(t).txtName[i]), Grey);
-        QCOMPARE(textColour(inside(t).txtPoint[i]), Grey);
+        QCOMPARE(textColour(nameBox(t, i + 1)), Grey);
+        QCOMPARE(textColour(pointsBox(t, i + 1)), Grey);
     }
 }
 
@@ -333,7 +334,7 @@ void TestFrmHiscore::openedFromTheMenuExitRewritesTheSameTable()
     compareBoxes(StartNames, StartPoints);
     QVERIFY(game().isEnabled());
 
-    inside(table()).cmdExit->click();
+    control<QPushButton>(table(), "cmdExit")->click();
     compareRecords(StartNames, StartPoints);
     QCOMPARE(state().HiscoreNames, StartNames);
     QCOMPARE(state().HiscorePoints, StartPoints);
@@ -365,11 +366,11 @@ void TestFrmHiscore::everyWayOutSavesAndGivesBackTheGame()
     game().showMinimized();
     frmHiscore &t = table();
     if (how == u"button")
-        QTest::mouseClick(inside(t).cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(t, "cmdExit"), Qt::LeftButton);
     else if (how == u"alt")
         QTest::keyClick(&t, Qt::Key_X, Qt::AltModifier); // an access key clicks at once
     else if (how == u"space")
-        QTest::keyClick(inside(t).cmdExit, Qt::Key_Space);
+        QTest::keyClick(control<QPushButton>(t, "cmdExit"), Qt::Key_Space);
     else if (how == u"frame")
         t.close();
     else
@@ -397,7 +398,7 @@ void TestFrmHiscore::failedSaveStillGivesBackTheGame()
     QVERIFY(QDir(m_test->dir()).mkdir(u"Hiscore.dat"_qs));
 
     openWithPendingScore(1, 99, u"Max"_qs);
-    inside(table()).cmdExit->click();
+    control<QPushButton>(table(), "cmdExit")->click();
     QCOMPARE(m_test->messages.texts().size(), 1);
     QVERIFY2(m_test->messages.texts().first().contains(u"Hiscore.dat"_qs),
              qPrintable(m_test->messages.texts().first()));
@@ -410,8 +411,8 @@ void TestFrmHiscore::failedSaveStillGivesBackTheGame()
 
     QVERIFY(QDir(m_test->dir()).rmdir(u"Hiscore.dat"_qs));
     openFromMenu();
-    QCOMPARE(inside(table()).txtName[0]->text(), u"Max"_qs);
-    inside(table()).cmdExit->click();
+    QCOMPARE(nameBox(table(), 1)->text(), u"Max"_qs);
+    control<QPushButton>(table(), "cmdExit")->click();
     QCOMPARE(m_test->messages.texts().size(), 1);
     const QByteArray file = readFile(path);
     QCOMPARE(file.size(), 22 * 128);
@@ -430,7 +431,7 @@ void TestFrmHiscore::aBusySaveIsMadeWhenTheGameEnds()
     const QByteArray before = readFile(m_test->hiscorePath());
     const int other = lockFile(m_test->hiscorePath());
     QVERIFY(other >= 0);
-    inside(table()).cmdExit->click(); // waits for the other copy, then gives up
+    control<QPushButton>(table(), "cmdExit")->click(); // waits for the other copy, then gives up
     ::close(other);
     QCOMPARE(m_test->messages.texts().size(), 1);
     QVERIFY2(m_test->messages.texts().first().contains(u"another program"_qs),
@@ -439,7 +440,7 @@ void TestFrmHiscore::aBusySaveIsMadeWhenTheGameEnds()
     QVERIFY(game().isEnabled());
     QCOMPARE(m_test->endCalls, 0);
 
-    QTest::mouseClick(inside(game()).cmdExit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(game(), "cmdExit"), Qt::LeftButton);
     QCOMPARE(m_test->endCalls, 1);
     const Column names = column({"A", "Zoe", "B", "C", "D", "E", "F", "G", "H", "I"});
     const Column points = column({"50", "45", "40", "30", "20", "10", "8", "6", "4", "2"});
@@ -464,7 +465,7 @@ void TestFrmHiscore::anEntryOutlivesAnotherCopysSave()
     QVERIFY(other.SaveHiscoreTable(copy));
     QCOMPARE(otherMessages.texts(), QStringList());
 
-    inside(table()).cmdExit->click();
+    control<QPushButton>(table(), "cmdExit")->click();
     const Column names = column(
         {"Kim", "Zoe", "Name1", "Name2", "Name3", "Name4", "Name5", "Name6", "Name7", "Name8"});
     const Column points = column({"47", "45", "0", "0", "0", "0", "0", "0", "0", "0"});

@@ -89,16 +89,17 @@ void TestFrmPoints::playGame(int hits)
     m_test->playGame(hits);
     QVERIFY(!game().isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
-    QCOMPARE(inside(dialog()).txtPoint->text(), QStringLiteral("got %1 points").arg(hits));
+    QCOMPARE(control<QLineEdit>(dialog(), "txtPoint")->text(),
+             QStringLiteral("got %1 points").arg(hits));
 }
 
 void TestFrmPoints::typeName(const QString &name)
 {
-    inside(dialog()).txtName->setFocus();
-    inside(dialog()).txtName->selectAll();
-    QTest::keyClick(inside(dialog()).txtName, Qt::Key_Delete);
-    QTest::keyClicks(inside(dialog()).txtName, name);
-    QCOMPARE(inside(dialog()).txtName->text(), name);
+    control<QLineEdit>(dialog(), "txtName")->setFocus();
+    control<QLineEdit>(dialog(), "txtName")->selectAll();
+    QTest::keyClick(control<QLineEdit>(dialog(), "txtName"), Qt::Key_Delete);
+    QTest::keyClicks(control<QLineEdit>(dialog(), "txtName"), name);
+    QCOMPARE(control<QLineEdit>(dialog(), "txtName")->text(), name);
 }
 
 void TestFrmPoints::layoutInTwips_data()
@@ -121,17 +122,20 @@ void TestFrmPoints::layoutInTwips()
 void TestFrmPoints::controlsAndFocus()
 {
     frmPoints &d = dialog();
+    QLineEdit *name = control<QLineEdit>(d, "txtName");
+    QLineEdit *points = control<QLineEdit>(d, "txtPoint");
+    QPushButton *ok = control<QPushButton>(d, "cmdOK");
     QCOMPARE(d.windowTitle(), u" Verorez 1.1 ( Points )"_qs);
-    QCOMPARE(inside(d).txtName->text(), u"Your Name"_qs);
-    QCOMPARE(inside(d).txtPoint->text(), u"Got 0 Points"_qs); // until the first activation
-    QVERIFY(!inside(d).txtName->isReadOnly());
-    QVERIFY(inside(d).txtPoint->isReadOnly());
-    QCOMPARE(inside(d).txtName->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QCOMPARE(inside(d).txtPoint->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    QCOMPARE(inside(d).txtPoint->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(name->text(), u"Your Name"_qs);
+    QCOMPARE(points->text(), u"Got 0 Points"_qs); // until the first activation
+    QVERIFY(!name->isReadOnly());
+    QVERIFY(points->isReadOnly());
+    QCOMPARE(name->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(points->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(points->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(d.client()->palette().color(QPalette::Window), syscolor::color(syscolor::ButtonText));
     const QFont adlib = designfont::font(u"AdLib BT"_qs, 20.25);
-    for (QLineEdit *t : {inside(d).txtName, inside(d).txtPoint}) {
+    for (QLineEdit *t : {name, points}) {
         QCOMPARE(t->palette().color(QPalette::Inactive, QPalette::Base),
                  syscolor::color(syscolor::WindowText));
         QCOMPARE(t->palette().color(QPalette::Active, QPalette::Text), Green);
@@ -139,29 +143,30 @@ void TestFrmPoints::controlsAndFocus()
         QCOMPARE(t->font().family(), adlib.family());
         QCOMPARE(t->font().pointSizeF(), 20.25);
     }
-    QCOMPARE(inside(d).cmdOK->text(), u"OK"_qs);
-    QVERIFY(inside(d).cmdOK->isDefault());
-    QCOMPARE(inside(d).cmdOK->palette().color(QPalette::Button), Green);
-    QCOMPARE(inside(d).cmdOK->font().family(), adlib.family());
-    QCOMPARE(inside(d).cmdOK->font().pointSizeF(), 36.0);
-    QVERIFY(inside(d).cmdOK->font().bold());
-    verifyFlatFace(inside(d).cmdOK, Green);
-    const QList<QPair<LineControl *, QLine>> lines = {{inside(d).Line1, QLine(8, 8, 464, 8)},
-                                                      {inside(d).Line2, QLine(8, 184, 464, 184)},
-                                                      {inside(d).Line3, QLine(8, 8, 8, 184)},
-                                                      {inside(d).Line4, QLine(464, 8, 464, 184)}};
+    QCOMPARE(ok->text(), u"OK"_qs);
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->palette().color(QPalette::Button), Green);
+    QCOMPARE(ok->font().family(), adlib.family());
+    QCOMPARE(ok->font().pointSizeF(), 36.0);
+    QVERIFY(ok->font().bold());
+    verifyFlatFace(ok, Green);
+    const QList<QPair<LineControl *, QLine>> lines = {
+        {control<LineControl>(d, "Line1"), QLine(8, 8, 464, 8)},
+        {control<LineControl>(d, "Line2"), QLine(8, 184, 464, 184)},
+        {control<LineControl>(d, "Line3"), QLine(8, 8, 8, 184)},
+        {control<LineControl>(d, "Line4"), QLine(464, 8, 464, 184)}};
     for (const auto &[line, pixels] : lines) {
         QCOMPARE(line->lineInPixels(), pixels);
         QCOMPARE(line->colour(), Green);
     }
 
     playGame(0);
-    QCOMPARE(QApplication::focusWidget(), inside(d).txtName);
+    QCOMPARE(QApplication::focusWidget(), name);
     // The points box is no tab stop: Tab goes from the name straight to OK.
-    QTest::keyClick(inside(d).txtName, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), inside(d).cmdOK);
-    QTest::keyClick(inside(d).cmdOK, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), inside(d).txtName);
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), name);
 }
 
 // The program puts the dialog's client area at a fixed place on the screen, restored.
@@ -226,7 +231,7 @@ void TestFrmPoints::keysInTheNameBox()
     QFETCH(QString, selected);
     QGuiApplication::clipboard()->setText(u"Ada"_qs);
     playGame(3);
-    QLineEdit *box = inside(dialog()).txtName;
+    QLineEdit *box = control<QLineEdit>(dialog(), "txtName");
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->selectedText(), u"Your Name"_qs);
     if (cursorAtEnd)
@@ -260,7 +265,7 @@ void TestFrmPoints::nameCheck()
     playGame(3);
     typeName(name);
     const qint16 rankBefore = state().HiscoreRank;
-    QTest::mouseClick(inside(dialog()).cmdOK, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog(), "cmdOK"), Qt::LeftButton);
     if (accepted) {
         QVERIFY(m_test->messages.texts().isEmpty());
         QCOMPARE(state().PlayerName, name);
@@ -273,7 +278,7 @@ void TestFrmPoints::nameCheck()
         QVERIFY(dialog().isVisible());
         QVERIFY(!game().isEnabled());
         QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
-        QCOMPARE(inside(dialog()).txtName->text(), name);
+        QCOMPARE(control<QLineEdit>(dialog(), "txtName")->text(), name);
     }
 }
 
@@ -304,7 +309,7 @@ void TestFrmPoints::enterPressesOk()
     QVERIFY(w);
     if (w != &d)
         w->setFocus();
-    QSignalSpy pressed(inside(d).cmdOK, &QPushButton::clicked);
+    QSignalSpy pressed(control<QPushButton>(d, "cmdOK"), &QPushButton::clicked);
     const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(w, Qt::Key(key), modifiers);
     QCOMPARE(pressed.size(), clicks);
@@ -315,7 +320,7 @@ void TestFrmPoints::enterPressesOk()
     // Enter on the prompt is refused like a click on OK.
     if (clicks == 0) {
         typeName(u"Your Name"_qs);
-        QTest::keyClick(inside(d).txtName, Qt::Key_Return);
+        QTest::keyClick(control<QLineEdit>(d, "txtName"), Qt::Key_Return);
         QCOMPARE(m_test->messages.texts(), QStringList{u"Don't you want to change your name"_qs});
         QVERIFY(d.isVisible());
     }
@@ -368,8 +373,8 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold()
     QFETCH(QString, pasted);
     QFETCH(QString, pastedMessage);
     playGame(1);
-    QLineEdit *name = inside(dialog()).txtName;
-    MessageTip *message = inside(dialog()).nameMessage;
+    QLineEdit *name = control<QLineEdit>(dialog(), "txtName");
+    MessageTip *message = control<MessageTip>(dialog(), "nameMessage");
     QCOMPARE(QAccessible::queryAccessibleInterface(message)->role(), QAccessible::Notification);
     const QString offered = u"Your Name"_qs;
     QGuiApplication::clipboard()->setText(text);
@@ -443,12 +448,12 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold()
 void TestFrmPoints::screenReaderHearsTheScore()
 {
     playGame(17);
-    QLineEdit *name = inside(dialog()).txtName;
+    QLineEdit *name = control<QLineEdit>(dialog(), "txtName");
     QCOMPARE(QApplication::focusWidget(), name);
     QCOMPARE(name->accessibleDescription(),
              u"Time is up: you got 17 points. Type your name and press Enter."_qs);
     typeName(u"Eve"_qs);
-    inside(dialog()).cmdOK->click();
+    control<QPushButton>(dialog(), "cmdOK")->click();
     inside(m_test->program.hiscoreWindow()).cmdExit_Click();
     playGame(3);
     QCOMPARE(name->accessibleDescription(),
@@ -458,18 +463,19 @@ void TestFrmPoints::screenReaderHearsTheScore()
     QSet<QObject *> shown;
     for (int i = 0; i < client->childCount(); ++i)
         shown.insert(client->child(i)->object());
-    QCOMPARE(shown, (QSet<QObject *>{name, inside(dialog()).txtPoint, inside(dialog()).cmdOK}));
+    QCOMPARE(shown, (QSet<QObject *>{name, control<QLineEdit>(dialog(), "txtPoint"),
+                                     control<QPushButton>(dialog(), "cmdOK")}));
 }
 
 // A name fits a record of the high-score file: the box takes 126 characters and no more.
 void TestFrmPoints::nameIsCutAt126Characters()
 {
     playGame(1);
-    QCOMPARE(inside(dialog()).txtName->maxLength(), 126);
-    inside(dialog()).txtName->selectAll();
-    QTest::keyClicks(inside(dialog()).txtName, QString(130, u'w'));
-    QCOMPARE(inside(dialog()).txtName->text(), QString(126, u'w'));
-    inside(dialog()).cmdOK->click();
+    QCOMPARE(control<QLineEdit>(dialog(), "txtName")->maxLength(), 126);
+    control<QLineEdit>(dialog(), "txtName")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(dialog(), "txtName"), QString(130, u'w'));
+    QCOMPARE(control<QLineEdit>(dialog(), "txtName")->text(), QString(126, u'w'));
+    control<QPushButton>(dialog(), "cmdOK")->click();
     QCOMPARE(state().PlayerName, QString(126, u'w'));
 }
 
@@ -495,7 +501,7 @@ void TestFrmPoints::rankDecidesWhereTheGameGoes()
     playGame(hits);
     QCOMPARE(state().NewScorePending, True);
     typeName(u"Eve"_qs);
-    inside(dialog()).cmdOK->click();
+    control<QPushButton>(dialog(), "cmdOK")->click();
     QVERIFY(!dialog().isVisible());
     QCOMPARE(state().HiscoreRank, rank);
     QCOMPARE(state().PlayerName, u"Eve"_qs);
@@ -507,13 +513,13 @@ void TestFrmPoints::rankDecidesWhereTheGameGoes()
         QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
         // Still pending until the table's next showing, which inserts nothing.
         QCOMPARE(state().NewScorePending, True);
-        inside(game()).mnuOptionsHigh->trigger();
+        control<QAction>(game(), "mnuOptionsHigh")->trigger();
         frmHiscore &table = m_test->program.hiscoreWindow();
         QVERIFY(QTest::qWaitForWindowActive(&table));
         QCOMPARE(state().NewScorePending, False);
         for (int i = 0; i < HiscorePlaces; ++i) {
-            QCOMPARE(inside(table).txtName[i]->text(), Names[i]);
-            QCOMPARE(inside(table).txtPoint[i]->text(), Points[i]);
+            QCOMPARE(nameBox(table, i + 1)->text(), Names[i]);
+            QCOMPARE(pointsBox(table, i + 1)->text(), Points[i]);
         }
         return;
     }
@@ -522,9 +528,9 @@ void TestFrmPoints::rankDecidesWhereTheGameGoes()
     QVERIFY(table.isVisible());
     QVERIFY(!game().isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(inside(table).txtName[rank - 1]->text(), u"Eve"_qs);
-    QCOMPARE(inside(table).txtPoint[rank - 1]->text(), QString::number(hits));
-    QCOMPARE(inside(table).txtName[rank - 1]->palette().color(QPalette::Text), Yellow);
+    QCOMPARE(nameBox(table, rank)->text(), u"Eve"_qs);
+    QCOMPARE(pointsBox(table, rank)->text(), QString::number(hits));
+    QCOMPARE(nameBox(table, rank)->palette().color(QPalette::Text), Yellow);
     QVERIFY(!game().isEnabled());
     inside(table).cmdExit_Click();
     QVERIFY(game().isEnabled());
@@ -536,22 +542,22 @@ void TestFrmPoints::nameIsRememberedForTheNextGame()
 {
     playGame(3);
     typeName(u"Ann"_qs);
-    QTest::keyClick(inside(dialog()).txtName, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(dialog(), "txtName"), Qt::Key_Return);
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     inside(table).cmdExit_Click();
     QVERIFY(QTest::qWaitForWindowActive(&game()));
 
     playGame(2);
-    QCOMPARE(inside(dialog()).txtName->text(), u"Ann"_qs);
-    QCOMPARE(inside(dialog()).txtPoint->text(), u"got 2 points"_qs);
-    QCOMPARE(QApplication::focusWidget(), inside(dialog()).txtName);
+    QCOMPARE(control<QLineEdit>(dialog(), "txtName")->text(), u"Ann"_qs);
+    QCOMPARE(control<QLineEdit>(dialog(), "txtPoint")->text(), u"got 2 points"_qs);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(dialog(), "txtName"));
     // Offered whole: a player who types a new name replaces it.
-    QCOMPARE(inside(dialog()).txtName->selectedText(), u"Ann"_qs);
-    QTest::keyClick(inside(dialog()).txtName, Qt::Key_Return);
+    QCOMPARE(control<QLineEdit>(dialog(), "txtName")->selectedText(), u"Ann"_qs);
+    QTest::keyClick(control<QLineEdit>(dialog(), "txtName"), Qt::Key_Return);
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(inside(table).txtName[1]->text(), u"Ann"_qs);
-    QCOMPARE(inside(table).txtPoint[1]->text(), u"2"_qs);
+    QCOMPARE(nameBox(table, 2)->text(), u"Ann"_qs);
+    QCOMPARE(pointsBox(table, 2)->text(), u"2"_qs);
 }
 
 // Closing the dialog through its frame skips the entry and gives the game window back.
@@ -573,12 +579,12 @@ void TestFrmPoints::frameCloseSkipsTheEntry()
     QVERIFY(!TestProgram::hasWindow(u"frmHiscore"));
     QVERIFY(m_test->messages.texts().isEmpty());
 
-    inside(game()).mnuOptionsHigh->trigger();
+    control<QAction>(game(), "mnuOptionsHigh")->trigger();
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     QCOMPARE(state().NewScorePending, False);
-    QCOMPARE(inside(table).txtName[0]->text(), u"A"_qs);
-    QCOMPARE(inside(table).txtPoint[0]->text(), u"50"_qs);
+    QCOMPARE(nameBox(table, 1)->text(), u"A"_qs);
+    QCOMPARE(pointsBox(table, 1)->text(), u"50"_qs);
     QCOMPARE(state().HiscoreNames, Names);
 }
 
@@ -591,37 +597,37 @@ void TestFrmPoints::tableLeftOpenInsertsNothingBeforeOk()
     state().HiscorePoints = Points;
     state().HiscoreRank = 1; // left from an earlier game
     state().PlayerName = u"Earlier"_qs;
-    inside(game()).mnuOptionsHigh->trigger();
+    control<QAction>(game(), "mnuOptionsHigh")->trigger();
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     m_test->playGame(32);
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
-    QCOMPARE(inside(dialog()).txtPoint->text(), u"got 32 points"_qs);
+    QCOMPARE(control<QLineEdit>(dialog(), "txtPoint")->text(), u"got 32 points"_qs);
 
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(inside(table).txtName[i]->text(), Names[i]);
-        QCOMPARE(inside(table).txtPoint[i]->text(), Points[i]);
+        QCOMPARE(nameBox(table, i + 1)->text(), Names[i]);
+        QCOMPARE(pointsBox(table, i + 1)->text(), Points[i]);
     }
 
     dialog().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
     typeName(u"Now"_qs);
-    inside(dialog()).cmdOK->click();
+    control<QPushButton>(dialog(), "cmdOK")->click();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     QCOMPARE(state().HiscoreRank, 5);
-    QCOMPARE(inside(table).txtName[4]->text(), u"Now"_qs);
-    QCOMPARE(inside(table).txtPoint[4]->text(), u"32"_qs);
-    QCOMPARE(inside(table).txtName[5]->text(), u"E"_qs);
-    QCOMPARE(inside(table).txtName[0]->text(), u"A"_qs);
+    QCOMPARE(nameBox(table, 5)->text(), u"Now"_qs);
+    QCOMPARE(pointsBox(table, 5)->text(), u"32"_qs);
+    QCOMPARE(nameBox(table, 6)->text(), u"E"_qs);
+    QCOMPARE(nameBox(table, 1)->text(), u"A"_qs);
 }
 
 // Leaving a table that was open since before the end of the game, while the dialog waits for a
 // name, neither gives the game window back nor loses the game's score.
 void TestFrmPoints::tableLeftOpenExitKeepsTheScoreEntry()
 {
-    inside(game()).mnuOptionsHigh->trigger();
+    control<QAction>(game(), "mnuOptionsHigh")->trigger();
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     playGame(3);
@@ -635,12 +641,12 @@ void TestFrmPoints::tableLeftOpenExitKeepsTheScoreEntry()
 
     dialog().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
-    QCOMPARE(inside(dialog()).txtPoint->text(), u"got 3 points"_qs);
+    QCOMPARE(control<QLineEdit>(dialog(), "txtPoint")->text(), u"got 3 points"_qs);
     typeName(u"Kept"_qs);
-    inside(dialog()).cmdOK->click();
+    control<QPushButton>(dialog(), "cmdOK")->click();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QCOMPARE(inside(table).txtName[0]->text(), u"Kept"_qs);
-    QCOMPARE(inside(table).txtPoint[0]->text(), u"3"_qs);
+    QCOMPARE(nameBox(table, 1)->text(), u"Kept"_qs);
+    QCOMPARE(pointsBox(table, 1)->text(), u"3"_qs);
     inside(table).cmdExit_Click();
     QVERIFY(game().isEnabled());
     QCOMPARE(state().Score, 0);

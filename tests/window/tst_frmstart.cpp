@@ -55,22 +55,25 @@ void TestFrmStart::layout()
 {
     m_test->program.start();
     frmStart &s = splash();
+    PictureControl *logo1 = control<PictureControl>(s, "imgLogo1");
+    PictureControl *logo2 = control<PictureControl>(s, "imgLogo2");
+    PictureControl *logoText = control<PictureControl>(s, "imgLogoText");
     QCOMPARE(s.windowTitle(), u" Verorez 1.1"_qs);
     QVERIFY(s.isMaximized());
     QVERIFY(!s.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!s.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(s.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(inside(s).imgLogo1->geometry(), QRect(280, 160, 100, 150));
-    QCOMPARE(inside(s).imgLogo2->geometry(), QRect(376, 168, 150, 150));
-    QCOMPARE(inside(s).imgLogoText->geometry(), QRect(240, 280, 300, 50));
-    QCOMPARE(inside(s).imgLogo1->picture().size(), QSize(100, 150));
-    QCOMPARE(inside(s).imgLogo2->picture().size(), QSize(150, 150));
-    QCOMPARE(inside(s).imgLogoText->picture().size(), QSize(300, 50));
+    QCOMPARE(logo1->geometry(), QRect(280, 160, 100, 150));
+    QCOMPARE(logo2->geometry(), QRect(376, 168, 150, 150));
+    QCOMPARE(logoText->geometry(), QRect(240, 280, 300, 50));
+    QCOMPARE(logo1->picture().size(), QSize(100, 150));
+    QCOMPARE(logo2->picture().size(), QSize(150, 150));
+    QCOMPARE(logoText->picture().size(), QSize(300, 50));
     // Created back to front: each later sibling lies in front.
     const QObjectList order = s.client()->children();
-    QVERIFY(order.indexOf(inside(s).imgLogo1) < order.indexOf(inside(s).imgLogo2));
-    QVERIFY(order.indexOf(inside(s).imgLogo2) < order.indexOf(inside(s).imgLogoText));
-    for (QWidget *p : {inside(s).imgLogo1, inside(s).imgLogo2, inside(s).imgLogoText})
+    QVERIFY(order.indexOf(logo1) < order.indexOf(logo2));
+    QVERIFY(order.indexOf(logo2) < order.indexOf(logoText));
+    for (QWidget *p : {logo1, logo2, logoText})
         QVERIFY(p->isHidden());
     QVERIFY(inside(s).tmrTimer.isActive() && inside(s).tmrTimer2.isActive() &&
             inside(s).tmrhide.isActive());
@@ -105,8 +108,9 @@ void TestFrmStart::tickRules()
     QFETCH(QString, cue);
     m_test->program.start();
     frmStart &s = splash();
-    const QList<QWidget *> pictures = {inside(s).imgLogo1, inside(s).imgLogo2,
-                                       inside(s).imgLogoText};
+    const QList<QWidget *> pictures = {control<PictureControl>(s, "imgLogo1"),
+                                       control<PictureControl>(s, "imgLogo2"),
+                                       control<PictureControl>(s, "imgLogoText")};
     for (int i = 0; i < 3; ++i)
         pictures[i]->setVisible(shown[i] != u'-');
     inside(s).tmrTimer_Timer();
@@ -189,7 +193,9 @@ void TestFrmStart::timeline()
     QVERIFY(!inside(s).tmrhide.isActive());
     QVERIFY(inside(s).tmrTimer2.isActive()); // runs on for the whole program, changing nothing
     QVERIFY(s.isHidden());
-    for (QWidget *p : {inside(s).imgLogo1, inside(s).imgLogo2, inside(s).imgLogoText})
+    for (QWidget *p :
+         {control<PictureControl>(s, "imgLogo1"), control<PictureControl>(s, "imgLogo2"),
+          control<PictureControl>(s, "imgLogoText")})
         QVERIFY(p->isHidden());
     QVERIFY(m_test->program.gameWindow().isVisible());
     QCOMPARE(m_test->program.state().NewScorePending, True); // loaded once only
@@ -252,7 +258,7 @@ void TestFrmStart::secondHandOverLeavesTheActiveWindowAlone()
     inside(splash()).Form_Click();
     frmVerorez &game = m_test->program.gameWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game));
-    inside(game).mnuOptionsHigh->trigger();
+    control<QAction>(game, "mnuOptionsHigh")->trigger();
     QWidget *table = &m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(table));
     inside(splash()).tmrhide_Timer();

@@ -88,7 +88,7 @@ void TestFrmVerorez::play(std::initializer_list<const char *> actions)
             m_test->random.push({0.5f, 0.5f});
             inside(window()).cmdVerorez_Click();
         } else if (action == "end") {
-            while (inside(window()).txtTimer->text() != u"0"_qs &&
+            while (control<QLineEdit>(window(), "txtTimer")->text() != u"0"_qs &&
                    inside(window()).tmrTimer.isActive())
                 inside(window()).tmrTimer_Timer();
         } else
@@ -124,39 +124,44 @@ void TestFrmVerorez::captionsMenusAndLines()
     frmVerorez &w = window();
     QCOMPARE(w.windowTitle(), u" Verorez 1.1"_qs);
     QVERIFY(w.isMaximized());
-    QCOMPARE(inside(w).cmdNew->text(), u"&New"_qs);
-    QCOMPARE(inside(w).cmdStart->text(), u"&Start"_qs);
-    QCOMPARE(inside(w).cmdPause->text(), u"&Pause"_qs);
-    QCOMPARE(inside(w).cmdExit->text(), u"E&xit"_qs);
-    QCOMPARE(inside(w).cmdVerorez->text(), u"Verorez!"_qs);
-    QCOMPARE(inside(w).lblCounter->text(), u"Counter:"_qs);
-    QCOMPARE(inside(w).lblTimer->text(), u"Timer:"_qs);
-    QCOMPARE(inside(w).txtCounter->text(), u"0"_qs);
-    QCOMPARE(inside(w).txtTimer->text(), u"60"_qs);
-    QVERIFY(inside(w).txtCounter->isReadOnly() && inside(w).txtTimer->isReadOnly());
-    QCOMPARE(inside(w).txtCounter->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QCOMPARE(inside(w).txtCounter->palette().color(QPalette::Text), QColor(0x00, 0xFF, 0x00));
-    QCOMPARE(inside(w).lblCounter->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
-    QCOMPARE(inside(w).cmdVerorez->font().pointSizeF(), 8.25);
-    QCOMPARE(inside(w).txtCounter->font().pointSizeF(), 27.75);
-    QVERIFY(inside(w).cmdNew->font().bold());
+    QCOMPARE(control<QPushButton>(w, "cmdNew")->text(), u"&New"_qs);
+    QCOMPARE(control<QPushButton>(w, "cmdStart")->text(), u"&Start"_qs);
+    QCOMPARE(control<QPushButton>(w, "cmdPause")->text(), u"&Pause"_qs);
+    QCOMPARE(control<QPushButton>(w, "cmdExit")->text(), u"E&xit"_qs);
+    QCOMPARE(control<TwipsButton>(w, "cmdVerorez")->text(), u"Verorez!"_qs);
+    QCOMPARE(control<QLabel>(w, "lblCounter")->text(), u"Counter:"_qs);
+    QCOMPARE(control<QLabel>(w, "lblTimer")->text(), u"Timer:"_qs);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->text(), u"0"_qs);
+    QCOMPARE(control<QLineEdit>(w, "txtTimer")->text(), u"60"_qs);
+    QVERIFY(control<QLineEdit>(w, "txtCounter")->isReadOnly() &&
+            control<QLineEdit>(w, "txtTimer")->isReadOnly());
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignRight);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->palette().color(QPalette::Text),
+             QColor(0x00, 0xFF, 0x00));
+    QCOMPARE(control<QLabel>(w, "lblCounter")->palette().color(QPalette::WindowText),
+             QColor(0x80, 0x80, 0x80));
+    QCOMPARE(control<TwipsButton>(w, "cmdVerorez")->font().pointSizeF(), 8.25);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->font().pointSizeF(), 27.75);
+    QVERIFY(control<QPushButton>(w, "cmdNew")->font().bold());
 
     const QList<QPair<QAction *, QKeySequence>> entries = {
-        {inside(w).mnuFileExit, QKeySequence(u"Ctrl+Q"_qs)},
-        {inside(w).mnuOptionsHigh, QKeySequence(u"Ctrl+H"_qs)},
-        {inside(w).mnuQContents, QKeySequence(u"Ctrl+C"_qs)},
-        {inside(w).mnuQHelp, QKeySequence(u"F1"_qs)}};
+        {control<QAction>(w, "mnuFileExit"), QKeySequence(u"Ctrl+Q"_qs)},
+        {control<QAction>(w, "mnuOptionsHigh"), QKeySequence(u"Ctrl+H"_qs)},
+        {control<QAction>(w, "mnuQContents"), QKeySequence(u"Ctrl+C"_qs)},
+        {control<QAction>(w, "mnuQHelp"), QKeySequence(u"F1"_qs)}};
     for (const auto &[action, shortcut] : entries)
         QCOMPARE(action->shortcut(), shortcut);
-    QCOMPARE(inside(w).mnuFile->title(), u"&File"_qs);
-    QCOMPARE(inside(w).mnuOptionsHigh->text(), u"High &score"_qs);
-    QCOMPARE(inside(w).mnuQ->title(), u"?"_qs);
+    QCOMPARE(control<QMenu>(w, "mnuFile")->title(), u"&File"_qs);
+    QCOMPARE(control<QAction>(w, "mnuOptionsHigh")->text(), u"High &score"_qs);
+    QCOMPARE(control<QMenu>(w, "mnuQ")->title(), u"?"_qs);
 
-    QCOMPARE(inside(w).Line1->lineInPixels(), QLine(624, -24, 624, 552));
-    QCOMPARE(inside(w).Line3->lineInPixels(), QLine(0, 552, 790, 552));
+    QCOMPARE(control<LineControl>(w, "Line1")->lineInPixels(), QLine(624, -24, 624, 552));
+    QCOMPARE(control<LineControl>(w, "Line3")->lineInPixels(), QLine(0, 552, 790, 552));
     // No button is the default: Esc and Enter press nothing.
-    for (QPushButton *b : {inside(w).cmdNew, inside(w).cmdStart, inside(w).cmdPause,
-                           inside(w).cmdExit, static_cast<QPushButton *>(inside(w).cmdVerorez)})
+    for (QPushButton *b : {control<QPushButton>(w, "cmdNew"), control<QPushButton>(w, "cmdStart"),
+                           control<QPushButton>(w, "cmdPause"), control<QPushButton>(w, "cmdExit"),
+                           static_cast<QPushButton *>(control<TwipsButton>(w, "cmdVerorez"))})
         QVERIFY(!b->isDefault() && !b->autoDefault());
 }
 
@@ -165,8 +170,9 @@ void TestFrmVerorez::captionsMenusAndLines()
 void TestFrmVerorez::screenReaderTree()
 {
     frmVerorez &w = window();
-    const QList<QPair<QLabel *, QLineEdit *>> pairs = {{inside(w).lblCounter, inside(w).txtCounter},
-                                                       {inside(w).lblTimer, inside(w).txtTimer}};
+    const QList<QPair<QLabel *, QLineEdit *>> pairs = {
+        {control<QLabel>(w, "lblCounter"), control<QLineEdit>(w, "txtCounter")},
+        {control<QLabel>(w, "lblTimer"), control<QLineEdit>(w, "txtTimer")}};
     for (const auto &[label, box] : pairs) {
         const auto labels =
             QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
@@ -183,11 +189,14 @@ void TestFrmVerorez::screenReaderTree()
         shown.insert(c->object());
     }
     const QSet<QObject *> controls = {
-        inside(w).lblCounter, inside(w).txtCounter, inside(w).lblTimer,
-        inside(w).txtTimer,   inside(w).cmdNew,     inside(w).cmdStart,
-        inside(w).cmdPause,   inside(w).cmdExit,    inside(w).cmdVerorez};
+        control<QLabel>(w, "lblCounter"),     control<QLineEdit>(w, "txtCounter"),
+        control<QLabel>(w, "lblTimer"),       control<QLineEdit>(w, "txtTimer"),
+        control<QPushButton>(w, "cmdNew"),    control<QPushButton>(w, "cmdStart"),
+        control<QPushButton>(w, "cmdPause"),  control<QPushButton>(w, "cmdExit"),
+        control<TwipsButton>(w, "cmdVerorez")};
     QCOMPARE(shown, controls);
-    for (LineControl *line : {inside(w).Line1, inside(w).Line2, inside(w).Line3, inside(w).Line4})
+    for (LineControl *line : {control<LineControl>(w, "Line1"), control<LineControl>(w, "Line2"),
+                              control<LineControl>(w, "Line3"), control<LineControl>(w, "Line4")})
         QCOMPARE(client->indexOfChild(QAccessible::queryAccessibleInterface(line)), -1);
 }
 
@@ -204,7 +213,7 @@ void TestFrmVerorez::loadSetsUpStateAndTable()
     QCOMPARE(s.HiscoreNames[9], u"Name10"_qs);
     QCOMPARE(s.HiscorePoints[4], u"0"_qs);
     QCOMPARE(QFileInfo(m_test->hiscorePath()).size(), 256);
-    QVERIFY(inside(window()).cmdExit->hasFocus());
+    QVERIFY(control<QPushButton>(window(), "cmdExit")->hasFocus());
 }
 
 void TestFrmVerorez::transitions_data()
@@ -250,8 +259,8 @@ void TestFrmVerorez::transitions()
         play({name.constData()});
     }
     frmVerorez &w = window();
-    QCOMPARE(inside(w).txtTimer->text(), countdown);
-    QCOMPARE(inside(w).txtCounter->text(), counter);
+    QCOMPARE(control<QLineEdit>(w, "txtTimer")->text(), countdown);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->text(), counter);
     QCOMPARE(inside(w).tmrTimer.isActive(), running);
     QCOMPARE(inside(w).tmrVerorez.isActive(), running); // always switched as a pair
     QCOMPARE(int(m_test->program.state().Score), score);
@@ -321,17 +330,18 @@ void TestFrmVerorez::countdownEndsTheGame()
     play({"new", "hit", "hit", "hit"});
     for (int i = 1; i < 60; ++i)
         inside(w).tmrTimer_Timer();
-    QCOMPARE(inside(w).txtTimer->text(), u"1"_qs);
+    QCOMPARE(control<QLineEdit>(w, "txtTimer")->text(), u"1"_qs);
     QVERIFY(w.isEnabled());
     QVERIFY(!TestProgram::hasWindow(u"frmPoints"));
     inside(w).tmrTimer_Timer();
-    QCOMPARE(inside(w).txtTimer->text(), u"0"_qs);
+    QCOMPARE(control<QLineEdit>(w, "txtTimer")->text(), u"0"_qs);
     QVERIFY(!inside(w).tmrTimer.isActive() && !inside(w).tmrVerorez.isActive());
     QVERIFY(!w.isEnabled());
     QVERIFY(m_test->program.pointsWindow().isVisible());
     QCOMPARE(m_test->program.state().Score, 3);
     QVERIFY(QTest::qWaitForWindowActive(&m_test->program.pointsWindow()));
-    QCOMPARE(inside(m_test->program.pointsWindow()).txtPoint->text(), u"got 3 points"_qs);
+    QCOMPARE(control<QLineEdit>(m_test->program.pointsWindow(), "txtPoint")->text(),
+             u"got 3 points"_qs);
 }
 
 void TestFrmVerorez::clicksOutsideARunningGameScoreNothing_data()
@@ -351,12 +361,13 @@ void TestFrmVerorez::clicksOutsideARunningGameScoreNothing()
         play({name.constData()});
     }
     frmVerorez &w = window();
-    const QString counter = inside(w).txtCounter->text();
-    const float left = inside(w).cmdVerorez->Left(), top = inside(w).cmdVerorez->Top();
+    TwipsButton *verorez = control<TwipsButton>(w, "cmdVerorez");
+    const QString counter = control<QLineEdit>(w, "txtCounter")->text();
+    const float left = verorez->Left(), top = verorez->Top();
     inside(w).cmdVerorez_Click();
-    QCOMPARE(inside(w).txtCounter->text(), counter);
-    QCOMPARE(inside(w).cmdVerorez->Left(), left);
-    QCOMPARE(inside(w).cmdVerorez->Top(), top);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->text(), counter);
+    QCOMPARE(verorez->Left(), left);
+    QCOMPARE(verorez->Top(), top);
     QVERIFY(m_test->sound.files().isEmpty());
     QCOMPARE(m_test->random.drawn(), 0);
 }
@@ -365,25 +376,26 @@ void TestFrmVerorez::clicksOutsideARunningGameScoreNothing()
 void TestFrmVerorez::hitScoresJumpsAndSounds()
 {
     frmVerorez &w = window();
+    TwipsButton *verorez = control<TwipsButton>(w, "cmdVerorez");
     play({"new"});
-    inside(w).cmdVerorez->setFocus();
-    QVERIFY(inside(w).cmdVerorez->hasFocus());
+    verorez->setFocus();
+    QVERIFY(verorez->hasFocus());
     m_test->random.push({0.5f, 0.25f});
-    QTest::mouseClick(inside(w).cmdVerorez, Qt::LeftButton);
-    QCOMPARE(inside(w).txtCounter->text(), u"1"_qs);
+    QTest::mouseClick(verorez, Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->text(), u"1"_qs);
     QCOMPARE(m_test->program.state().Score, 1);
-    QCOMPARE(inside(w).cmdVerorez->Left(), 4200.0f);
-    QCOMPARE(inside(w).cmdVerorez->Top(), 1950.0f);
-    QCOMPARE(inside(w).cmdVerorez->pos(), QPoint(280, 130));
-    QVERIFY(!inside(w).cmdVerorez->hasFocus());
-    QVERIFY(inside(w).cmdVerorez->isEnabled());
+    QCOMPARE(verorez->Left(), 4200.0f);
+    QCOMPARE(verorez->Top(), 1950.0f);
+    QCOMPARE(verorez->pos(), QPoint(280, 130));
+    QVERIFY(!verorez->hasFocus());
+    QVERIFY(verorez->isEnabled());
     QCOMPARE(m_test->sound.files(), QStringList{u"mcitest.wav"_qs});
 
     m_test->random.push({0.123456f, 0.654321f});
     inside(w).cmdVerorez_Click();
-    QCOMPARE(inside(w).txtCounter->text(), u"2"_qs);
-    QCOMPARE(inside(w).cmdVerorez->Left(), 0.123456f * 8400.0f);
-    QCOMPARE(inside(w).cmdVerorez->Top(), 0.654321f * 7800.0f);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->text(), u"2"_qs);
+    QCOMPARE(verorez->Left(), 0.123456f * 8400.0f);
+    QCOMPARE(verorez->Top(), 0.654321f * 7800.0f);
     QCOMPARE(m_test->sound.files().size(), 2);
 }
 
@@ -391,27 +403,28 @@ void TestFrmVerorez::hitScoresJumpsAndSounds()
 void TestFrmVerorez::wanderUsesTwoDrawsPerTick()
 {
     frmVerorez &w = window();
+    TwipsButton *verorez = control<TwipsButton>(w, "cmdVerorez");
     play({"new"});
     m_test->random.push({0.7f, 0.2f, 0.1f, 0.9f});
     inside(w).tmrVerorez_Timer();
-    QCOMPARE(inside(w).cmdVerorez->Left(), 4955.0f);
-    QCOMPARE(inside(w).cmdVerorez->Top(), 2845.0f);
+    QCOMPARE(verorez->Left(), 4955.0f);
+    QCOMPARE(verorez->Top(), 2845.0f);
     inside(w).tmrVerorez_Timer();
-    QCOMPARE(inside(w).cmdVerorez->Left(), 4680.0f);
-    QCOMPARE(inside(w).cmdVerorez->Top(), 3120.0f);
+    QCOMPARE(verorez->Left(), 4680.0f);
+    QCOMPARE(verorez->Top(), 3120.0f);
 
-    inside(w).cmdVerorez->setLeft(100);
-    inside(w).cmdVerorez->setTop(100);
+    verorez->setLeft(100);
+    verorez->setTop(100);
     m_test->random.push({0.9f, 0.9f, 0.1f, 0.1f});
     inside(w).tmrVerorez_Timer(); // an edge tick still uses its pair
-    QCOMPARE(inside(w).cmdVerorez->Left(), 375.0f);
-    QCOMPARE(inside(w).cmdVerorez->Top(), 100.0f);
+    QCOMPARE(verorez->Left(), 375.0f);
+    QCOMPARE(verorez->Top(), 100.0f);
     QCOMPARE(m_test->random.drawn(), 6);
 
-    inside(w).cmdVerorez->setLeft(5000);
-    inside(w).cmdVerorez->setTop(5000);
+    verorez->setLeft(5000);
+    verorez->setTop(5000);
     play({"new"});
-    QCOMPARE(inside(w).cmdVerorez->Left(), 5000.0f);
+    QCOMPARE(verorez->Left(), 5000.0f);
 }
 
 void TestFrmVerorez::keyCheck_data()
@@ -436,20 +449,21 @@ void TestFrmVerorez::keyCheck()
     QFETCH(bool, running);
     QFETCH(bool, message);
     frmVerorez &w = window();
+    TwipsButton *verorez = control<TwipsButton>(w, "cmdVerorez");
     if (running)
         play({"new"});
-    inside(w).cmdVerorez->setFocus();
-    const float left = inside(w).cmdVerorez->Left(), top = inside(w).cmdVerorez->Top();
+    verorez->setFocus();
+    const float left = verorez->Left(), top = verorez->Top();
     // Sent as events: QTest's key helpers know no Execute key.
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, 0, keysym, 0);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, 0, keysym, 0);
-    QApplication::sendEvent(inside(w).cmdVerorez, &press);
-    QApplication::sendEvent(inside(w).cmdVerorez, &release);
+    QApplication::sendEvent(verorez, &press);
+    QApplication::sendEvent(verorez, &release);
     QCOMPARE(m_test->messages.texts(),
              message ? QStringList{u"Did you try to cheet."_qs} : QStringList{});
-    QCOMPARE(inside(w).txtCounter->text(), u"0"_qs);
-    QCOMPARE(inside(w).cmdVerorez->Left(), left);
-    QCOMPARE(inside(w).cmdVerorez->Top(), top);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->text(), u"0"_qs);
+    QCOMPARE(verorez->Left(), left);
+    QCOMPARE(verorez->Top(), top);
     QCOMPARE(inside(w).tmrTimer.isActive(), running);
 }
 
@@ -459,15 +473,15 @@ void TestFrmVerorez::disabledWindowIgnoresInput()
     frmVerorez &w = window();
     play({"new", "hit", "end"});
     QVERIFY(!w.isEnabled());
-    QTest::mouseClick(inside(w).cmdNew, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "cmdNew"), Qt::LeftButton);
     QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
     QTest::qWait(250); // whatever the keys might have queued has run by now
-    QCOMPARE(inside(w).txtTimer->text(), u"0"_qs);
+    QCOMPARE(control<QLineEdit>(w, "txtTimer")->text(), u"0"_qs);
     QVERIFY(!inside(w).tmrTimer.isActive());
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
-    QTest::mouseClick(inside(w).cmdExit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "cmdExit"), Qt::LeftButton);
     QVERIFY(!w.close());
     QTest::qWait(250);
     QCOMPARE(m_test->endCalls, 0);
@@ -482,48 +496,51 @@ void TestFrmVerorez::accessKeysClickAtOnce()
     frmVerorez &w = window();
     QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
     QVERIFY(inside(w).tmrTimer.isActive());
-    QCOMPARE(QApplication::focusWidget(), inside(w).cmdNew);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "cmdNew"));
     inside(w).tmrTimer_Timer();
     QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
     QVERIFY(!inside(w).tmrTimer.isActive());
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
     QVERIFY(inside(w).tmrTimer.isActive());
-    QCOMPARE(inside(w).txtTimer->text(), u"59"_qs);
+    QCOMPARE(control<QLineEdit>(w, "txtTimer")->text(), u"59"_qs);
 }
 
 // Tab cycles Exit, Start, Pause, New after any number of hits.
 void TestFrmVerorez::tabOrderSurvivesHits()
 {
     frmVerorez &w = window();
+    QPushButton *exit = control<QPushButton>(w, "cmdExit");
     play({"new", "hit", "hit", "hit", "pause"});
-    inside(w).cmdExit->setFocus();
-    const QList<QWidget *> cycle = {inside(w).cmdStart, inside(w).cmdPause, inside(w).cmdNew,
-                                    inside(w).cmdExit, inside(w).cmdStart};
+    exit->setFocus();
+    const QList<QWidget *> cycle = {
+        control<QPushButton>(w, "cmdStart"), control<QPushButton>(w, "cmdPause"),
+        control<QPushButton>(w, "cmdNew"), exit, control<QPushButton>(w, "cmdStart")};
     for (QWidget *next : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
     QList<QWidget *> chain;
-    for (QWidget *x = inside(w).cmdExit->nextInFocusChain();
-         x != inside(w).cmdExit && chain.size() < 50; x = x->nextInFocusChain())
+    for (QWidget *x = exit->nextInFocusChain(); x != exit && chain.size() < 50;
+         x = x->nextInFocusChain())
         if (x->focusPolicy() != Qt::NoFocus && x->parentWidget() == w.client())
             chain << x;
-    QCOMPARE(chain,
-             (QList<QWidget *>{inside(w).txtCounter, inside(w).cmdVerorez, inside(w).txtTimer,
-                               inside(w).cmdStart, inside(w).cmdPause, inside(w).cmdNew}));
+    QCOMPARE(chain, (QList<QWidget *>{
+                        control<QLineEdit>(w, "txtCounter"), control<TwipsButton>(w, "cmdVerorez"),
+                        control<QLineEdit>(w, "txtTimer"), control<QPushButton>(w, "cmdStart"),
+                        control<QPushButton>(w, "cmdPause"), control<QPushButton>(w, "cmdNew")}));
 }
 
 // Disabling drops the focus; when the score entry gives the window back, it has it again.
 void TestFrmVerorez::focusComesBackWithTheWindow()
 {
     frmVerorez &w = window();
-    inside(w).cmdStart->setFocus();
+    control<QPushButton>(w, "cmdStart")->setFocus();
     play({"new", "end"});
     QVERIFY(!w.isEnabled());
     m_test->program.pointsWindow().close(); // skips the entry and gives the window back
     QVERIFY(w.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(QApplication::focusWidget(), inside(w).cmdStart);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "cmdStart"));
 }
 
 void TestFrmVerorez::exitsEndTheProgram_data()
@@ -547,11 +564,11 @@ void TestFrmVerorez::exitsEndTheProgram()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     if (how == u"button")
-        QTest::mouseClick(inside(w).cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "cmdExit"), Qt::LeftButton);
     else if (how == u"alt")
         QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
     else if (how == u"menu")
-        inside(w).mnuFileExit->trigger();
+        control<QAction>(w, "mnuFileExit")->trigger();
     else if (how == u"ctrl")
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     else if (how == u"frame")
@@ -569,11 +586,11 @@ void TestFrmVerorez::helpEntriesDoNothing()
 {
     frmVerorez &w = window();
     play({"new", "hit"});
-    inside(w).mnuQContents->trigger();
-    inside(w).mnuQHelp->trigger();
+    control<QAction>(w, "mnuQContents")->trigger();
+    control<QAction>(w, "mnuQHelp")->trigger();
     QTest::keyClick(&w, Qt::Key_F1);
     QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(inside(w).txtCounter->text(), u"1"_qs);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->text(), u"1"_qs);
     QVERIFY(inside(w).tmrTimer.isActive());
     QVERIFY(w.isActiveWindow());
     QCOMPARE(m_test->endCalls, 0);
@@ -593,10 +610,11 @@ void TestFrmVerorez::highScoreDuringAGameLeavesItRunning()
     QVERIFY(w.isEnabled());
     inside(table).cmdExit_Click();
     QCOMPARE(m_test->program.state().Score, 0);
-    QCOMPARE(inside(w).txtCounter->text(), u"2"_qs);
+    QCOMPARE(control<QLineEdit>(w, "txtCounter")->text(), u"2"_qs);
     play({"end"});
     QVERIFY(QTest::qWaitForWindowActive(&m_test->program.pointsWindow()));
-    QCOMPARE(inside(m_test->program.pointsWindow()).txtPoint->text(), u"got 2 points"_qs);
+    QCOMPARE(control<QLineEdit>(m_test->program.pointsWindow(), "txtPoint")->text(),
+             u"got 2 points"_qs);
 }
 
 // The real timers: precise, 1000 ms and 150 ms, both driving their handlers.
@@ -610,17 +628,17 @@ void TestFrmVerorez::realTimersTick()
     for (int i = 0; i < 40; ++i)
         m_test->random.push({0.9f, 0.9f});
     QSignalSpy wanderTicks(&inside(w).tmrVerorez, &QTimer::timeout);
-    QTest::mouseClick(inside(w).cmdNew, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(inside(w).txtTimer->text(), u"59"_qs, 3000);
+    QTest::mouseClick(control<QPushButton>(w, "cmdNew"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(control<QLineEdit>(w, "txtTimer")->text(), u"59"_qs, 3000);
     // However busy the machine, the wander timer ticked meanwhile, two draws a tick.
     QVERIFY(wanderTicks.count() >= 1);
     QCOMPARE(m_test->random.drawn(), 2 * int(wanderTicks.count()));
-    QVERIFY(inside(w).cmdVerorez->Left() > 4680.0f);
-    QTest::mouseClick(inside(w).cmdPause, Qt::LeftButton);
+    QVERIFY(control<TwipsButton>(w, "cmdVerorez")->Left() > 4680.0f);
+    QTest::mouseClick(control<QPushButton>(w, "cmdPause"), Qt::LeftButton);
     const int drawn = m_test->random.drawn();
     QTest::qWait(400);
     QCOMPARE(m_test->random.drawn(), drawn);
-    QCOMPARE(inside(w).txtTimer->text(), u"59"_qs);
+    QCOMPARE(control<QLineEdit>(w, "txtTimer")->text(), u"59"_qs);
 }
 
 QTEST_MAIN(TestFrmVerorez)

@@ -414,14 +414,16 @@ void TestTranslations::accessKeysApart()
             keys.insert(key);
         }
     };
-    const auto game = inside(test.game());
+    const frmVerorez &game = test.game();
     QStringList gameKeys;
-    for (QPushButton *b : {game.cmdNew, game.cmdStart, game.cmdPause, game.cmdExit})
-        gameKeys.append(b->text());
-    for (QMenu *m : {game.mnuFile, game.mnuOptions, game.mnuQ})
+    for (const char *button : {"cmdNew", "cmdStart", "cmdPause", "cmdExit"})
+        gameKeys.append(control<QPushButton>(game, button)->text());
+    const QList<QMenu *> menus = {control<QMenu>(game, "mnuFile"),
+                                  control<QMenu>(game, "mnuOptions"), control<QMenu>(game, "mnuQ")};
+    for (QMenu *m : menus)
         gameKeys.append(m->title());
     apart(u"frmVerorez"_qs, gameKeys);
-    for (QMenu *m : {game.mnuFile, game.mnuOptions, game.mnuQ}) {
+    for (QMenu *m : menus) {
         QStringList entries;
         for (QAction *a : m->actions())
             entries.append(a->text());
@@ -464,19 +466,19 @@ void TestTranslations::untouchedNameRefused()
     test.playGame(5);
     frmPoints &dialog = test.program.pointsWindow();
     QVERIFY(dialog.isVisible());
-    QLineEdit *name = inside(dialog).txtName;
+    QLineEdit *name = control<QLineEdit>(dialog, "txtName");
     QCOMPARE(name->text(), offered);
 
-    QTest::mouseClick(inside(dialog).cmdOK, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
     QCOMPARE(test.messages.texts(), QStringList{refusal});
     QVERIFY(dialog.isVisible());
     name->setText(u"Your Name"_qs);
-    QTest::mouseClick(inside(dialog).cmdOK, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
     QCOMPARE(test.messages.texts(), QStringList(2, refusal));
     QVERIFY(dialog.isVisible());
 
     name->setText(other);
-    QTest::mouseClick(inside(dialog).cmdOK, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
     QCOMPARE(test.messages.texts().size(), 2);
     QVERIFY(!dialog.isVisible());
     QVERIFY(test.program.hiscoreWindow().isVisible());

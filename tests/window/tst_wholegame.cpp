@@ -45,34 +45,34 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     QVERIFY(QTest::qWaitForWindowActive(&game));
 
     // New, seven hits, and the countdown to 0.
-    QTest::mouseClick(inside(game).cmdNew, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(game, "cmdNew"), Qt::LeftButton);
     for (int i = 0; i < 7; ++i) {
         test.random.push({0.1f * float(i + 1), 0.5f});
-        QTest::mouseClick(inside(game).cmdVerorez, Qt::LeftButton);
+        QTest::mouseClick(control<TwipsButton>(game, "cmdVerorez"), Qt::LeftButton);
     }
-    QCOMPARE(inside(game).txtCounter->text(), u"7"_qs);
+    QCOMPARE(control<QLineEdit>(game, "txtCounter")->text(), u"7"_qs);
     for (int i = 0; i < 59; ++i)
         inside(game).tmrTimer_Timer();
     QVERIFY(!TestProgram::hasWindow(u"frmPoints"));
     inside(game).tmrTimer_Timer();
-    QCOMPARE(inside(game).txtTimer->text(), u"0"_qs);
+    QCOMPARE(control<QLineEdit>(game, "txtTimer")->text(), u"0"_qs);
     QVERIFY(!game.isEnabled());
 
     // The dialog: the hits, the prompt refused, a real name taken.
     frmPoints &points = test.program.pointsWindow();
     QVERIFY(QTest::qWaitForWindowActive(&points));
-    QCOMPARE(inside(points).txtPoint->text(), u"got 7 points"_qs);
-    QCOMPARE(inside(points).txtName->text(), u"Your Name"_qs);
-    QCOMPARE(QApplication::focusWidget(), inside(points).txtName);
-    QTest::keyClick(inside(points).txtName, Qt::Key_Return);
+    QCOMPARE(control<QLineEdit>(points, "txtPoint")->text(), u"got 7 points"_qs);
+    QCOMPARE(control<QLineEdit>(points, "txtName")->text(), u"Your Name"_qs);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(points, "txtName"));
+    QTest::keyClick(control<QLineEdit>(points, "txtName"), Qt::Key_Return);
     QCOMPARE(test.messages.texts(), QStringList{u"Don't you want to change your name"_qs});
     QVERIFY(points.isVisible());
-    inside(points).txtName->selectAll();
-    QTest::keyClicks(inside(points).txtName, u"Zo"_qs);
+    control<QLineEdit>(points, "txtName")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(points, "txtName"), u"Zo"_qs);
     // keyClicks types ASCII only.
-    QTest::sendKeyEvent(QTest::Click, inside(points).txtName, Qt::Key_Ediaeresis, u"\u00EB"_qs,
-                        Qt::NoModifier);
-    QTest::mouseClick(inside(points).cmdOK, Qt::LeftButton);
+    QTest::sendKeyEvent(QTest::Click, control<QLineEdit>(points, "txtName"), Qt::Key_Ediaeresis,
+                        u"\u00EB"_qs, Qt::NoModifier);
+    QTest::mouseClick(control<QPushButton>(points, "cmdOK"), Qt::LeftButton);
     QVERIFY(!points.isVisible());
     QVERIFY(!game.isEnabled());
 
@@ -84,25 +84,25 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     const QStringList scores = {u"20"_qs, u"10"_qs, u"7"_qs, u"5"_qs, u"0"_qs,
                                 u"0"_qs,  u"0"_qs,  u"0"_qs, u"0"_qs, u"0"_qs};
     for (int i = 0; i < HiscorePlaces; ++i) {
-        QCOMPARE(inside(table).txtName[i]->text(), names[i]);
-        QCOMPARE(inside(table).txtPoint[i]->text(), scores[i]);
+        QCOMPARE(nameBox(table, i + 1)->text(), names[i]);
+        QCOMPARE(pointsBox(table, i + 1)->text(), scores[i]);
         const QColor colour = i == 2 ? QColor(0xFF, 0xFF, 0x00) : QColor(0x40, 0x40, 0x40);
-        QCOMPARE(inside(table).txtName[i]->palette().color(QPalette::Text), colour);
-        QCOMPARE(inside(table).txtPoint[i]->palette().color(QPalette::Text), colour);
+        QCOMPARE(nameBox(table, i + 1)->palette().color(QPalette::Text), colour);
+        QCOMPARE(pointsBox(table, i + 1)->palette().color(QPalette::Text), colour);
     }
-    QCOMPARE(QApplication::focusWidget(), inside(table).cmdExit);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(table, "cmdExit"));
     QFile f(test.hiscorePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(records::textOf(f.readAll(), 5), QByteArray("Cy")); // stamped at load, table untouched
     f.close();
 
     // Exit: saved, the game window back, its counter as it was.
-    QTest::mouseClick(inside(table).cmdExit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(table, "cmdExit"), Qt::LeftButton);
     QVERIFY(!table.isVisible());
     QVERIFY(game.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&game));
     QCOMPARE(test.program.state().Score, 0);
-    QCOMPARE(inside(game).txtCounter->text(), u"7"_qs);
+    QCOMPARE(control<QLineEdit>(game, "txtCounter")->text(), u"7"_qs);
 
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -117,12 +117,12 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
     }
 
     // The next game: the dialog remembers the name and reports the new hits.
-    QTest::mouseClick(inside(game).cmdNew, Qt::LeftButton);
-    QCOMPARE(inside(game).txtTimer->text(), u"60"_qs);
+    QTest::mouseClick(control<QPushButton>(game, "cmdNew"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(game, "txtTimer")->text(), u"60"_qs);
     test.playGame(2);
     QVERIFY(QTest::qWaitForWindowActive(&points));
-    QCOMPARE(inside(points).txtName->text(), u"Zo\u00EB"_qs);
-    QCOMPARE(inside(points).txtPoint->text(), u"got 2 points"_qs);
+    QCOMPARE(control<QLineEdit>(points, "txtName")->text(), u"Zo\u00EB"_qs);
+    QCOMPARE(control<QLineEdit>(points, "txtPoint")->text(), u"got 2 points"_qs);
     QVERIFY(!game.isEnabled());
     QCOMPARE(test.random.left(), std::size_t(0));
 }
