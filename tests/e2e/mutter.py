@@ -31,8 +31,6 @@ PLATFORMS = {"wayland": "wayland", "xwayland": "xcb"}
 # GNOME's setting under which windows shown while a terminal has the focus do not take it.
 STRICT_FOCUS = "[org/gnome/desktop/wm/preferences]\nfocus-new-windows='strict'\n"
 
-# Exit status for "not run" (CTest's SKIP_RETURN_CODE): an expected failure, see below.
-
 
 def platform_of(game):
     """The Qt platform plugin the running program loaded."""

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "access.h"
 #include "forms/syscolors.h"
 #include "game/frmverorez.h"
 #include "scores/frmhiscore.h"
@@ -151,18 +152,17 @@ void TestColours::fixedColoursStayLegible()
     QColor *side = &background;
     if (pair == u"labels on the game window") {
         for (const QString &name : {u"lblCounter"_qs, u"lblTimer"_qs})
-            QCOMPARE(colour(game.findChild<QLabel *>(name), QPalette::WindowText),
+            QCOMPARE(colour(control<QLabel>(game, name), QPalette::WindowText),
                      QColor(0x80, 0x80, 0x80));
-        text = colour(game.findChild<QLabel *>(u"lblCounter"_qs), QPalette::WindowText);
+        text = colour(control<QLabel>(game, u"lblCounter"), QPalette::WindowText);
         background = colour(game.client(), QPalette::Window);
     } else if (pair == u"counters" || pair == u"name box" || pair == u"points box") {
         QList<QLineEdit *> boxes;
         if (pair == u"counters")
-            boxes = {game.findChild<QLineEdit *>(u"txtCounter"_qs),
-                     game.findChild<QLineEdit *>(u"txtTimer"_qs)};
+            boxes = {control<QLineEdit>(game, u"txtCounter"),
+                     control<QLineEdit>(game, u"txtTimer")};
         else
-            boxes = {points.findChild<QLineEdit *>(pair == u"name box" ? u"txtName"_qs
-                                                                       : u"txtPoint"_qs)};
+            boxes = {control<QLineEdit>(points, pair == u"name box" ? u"txtName" : u"txtPoint")};
         for (QLineEdit *box : boxes) {
             QVERIFY(box);
             QCOMPARE(colour(box, QPalette::Text), QColor(0x00, 0xFF, 0x00));
@@ -171,8 +171,8 @@ void TestColours::fixedColoursStayLegible()
         text = colour(boxes.first(), QPalette::Text);
         background = colour(boxes.first(), QPalette::Base);
     } else if (pair == u"OK" || pair == u"table's Exit") {
-        const QPushButton *button = pair == u"OK" ? points.findChild<QPushButton *>(u"cmdOK"_qs)
-                                                  : table.findChild<QPushButton *>(u"cmdExit"_qs);
+        const QPushButton *button = pair == u"OK" ? control<QPushButton>(points, u"cmdOK")
+                                                  : control<QPushButton>(table, u"cmdExit");
         QVERIFY(button);
         text = colour(button, QPalette::ButtonText);
         background = colour(button, QPalette::Button);
