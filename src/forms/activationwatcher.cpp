@@ -10,8 +10,6 @@
 
 ActivationWatcher::ActivationWatcher()
 {
-    Q_ASSERT(!s_instance);
-    s_instance = this;
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -20,11 +18,7 @@ ActivationWatcher::ActivationWatcher()
             });
 }
 
-ActivationWatcher::~ActivationWatcher()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+ActivationWatcher::~ActivationWatcher() = default;
 
 bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
 {

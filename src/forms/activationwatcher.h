@@ -7,25 +7,21 @@
 #include <QObject>
 #include <QPointer>
 
-class Form;
+#include "forms/activewindow.h"
 
-class ActivationWatcher : public QObject
+class ActivationWatcher : public QObject, public ActiveWindow
 {
 public:
-    // Watches every window of the application from now until it is destroyed. One at a time.
+    // Watches every window of the application from now until it is destroyed; one at a time,
+    // as each calls the windows back. The windows handed it (Form::setActiveWindow) tell it of
+    // their shows.
     ActivationWatcher();
     ~ActivationWatcher() override;
     ActivationWatcher(const ActivationWatcher &) = delete;
     ActivationWatcher &operator=(const ActivationWatcher &) = delete;
 
-    // The watcher at work, or none (a window built without the program around it).
-    static ActivationWatcher *instance() { return s_instance; }
-
-    // The window that is the active one as far as the program's windows go: the one the
-    // desktop last activated, or the one the program showed since, whether the desktop gave it
-    // the focus or not. Disabled windows never are.
-    Form *current() const { return m_current; }
-    void setCurrent(Form *form) { m_current = form; }
+    Form *current() const override { return m_current; }
+    void setCurrent(Form *form) override { m_current = form; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -34,7 +30,6 @@ private:
     void giveKeyboardBack(Form *disabled);
     QWidget *waitingWindow(Form *disabled) const;
 
-    static inline ActivationWatcher *s_instance = nullptr;
     QPointer<Form> m_current;
     bool m_cameFromOutside = false;
 };

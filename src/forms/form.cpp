@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "forms/activationwatcher.h"
+#include "forms/activewindow.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
 
@@ -112,8 +112,7 @@ void Form::showForm()
         // Shown again while on the screen: a show all the same, unless it is the active window.
         // (A hidden window's show is seen by showEvent.)
         if (onScreen)
-            shown(!minimized && ActivationWatcher::instance() &&
-                  ActivationWatcher::instance()->current() == this);
+            shown(!minimized && m_activeWindow && m_activeWindow->current() == this);
     }
     raise();
     activateWindow();
@@ -141,8 +140,8 @@ void Form::shown(bool alreadyActive)
     m_activationOwed = s.owed;
     if (!s.runs)
         return;
-    if (auto *watcher = ActivationWatcher::instance(); watcher && isEnabled())
-        watcher->setCurrent(this);
+    if (m_activeWindow && isEnabled())
+        m_activeWindow->setCurrent(this);
     Form_Activate();
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class ActiveWindow;
 // The tests' one way to a window's handlers, timers and controls. Each window names
 // TestAccess<itself> as its friend; the program defines none of them, the tests do.
 template <class Window> class TestAccess;
@@ -26,6 +27,11 @@ public:
     QWidget *client() const { return m_client; }
     // Sizes the client area of the restored window.
     void setClientSizeTwips(int width, int height);
+
+    // Where the window tells that the program showed it, making it the active one among the
+    // program's windows; the owner hands it when it creates the window. Without one (a window
+    // built on its own) a show of the window that is already the active one counts as a show.
+    void setActiveWindow(ActiveWindow *activeWindow) { m_activeWindow = activeWindow; }
 
     // Runs Form_Activate if this activation counts as one among the program's own windows and
     // is not the one that the window's show asked for, whose work was done at the show. Called
@@ -52,6 +58,7 @@ private:
     void shown(bool alreadyActive);
 
     QWidget *m_client;
+    ActiveWindow *m_activeWindow = nullptr;
     QPointer<QWidget> m_lastFocus; // given back when the window is enabled again
     bool m_loaded = false;
     bool m_loading = false;        // Form_Load runs

@@ -200,16 +200,6 @@ QString dataDirectory()
                                 : QFile::decodeName(place.path);
 }
 
-QByteArray platformToAsk(const Parsed &options, const QByteArray &qpaPlatform,
-                         const QByteArray &waylandDisplay, const QByteArray &display)
-{
-    if (!options.platform.isEmpty() || !qpaPlatform.isEmpty() || waylandDisplay.isEmpty())
-        return {};
-    if (display.isEmpty() && options.display.isEmpty())
-        return {}; // Wayland alone
-    return QByteArrayLiteral("xcb");
-}
-
 QString enterDataDirectory()
 {
     const DataPlace place = dataPlace();

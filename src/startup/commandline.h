@@ -3,7 +3,6 @@
 // anything else happens, so that asking for help opens no window and needs no display.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -30,13 +29,6 @@ QString version();
 // The directory in which --data-dir keeps the scores: $XDG_DATA_HOME/verorez, normally
 // ~/.local/share/verorez.
 QString dataDirectory();
-
-// The Qt platform the game asks for when the player named none (no -platform, an empty
-// QT_QPA_PLATFORM): "xcb" on a Wayland session that also offers X11 (XWayland), where the game's
-// window manager requests work and Qt 6.4 would otherwise choose Wayland; empty otherwise,
-// leaving the choice to Qt.
-QByteArray platformToAsk(const Parsed &options, const QByteArray &qpaPlatform,
-                         const QByteArray &waylandDisplay, const QByteArray &display);
 
 // Makes the data directory the current one, creating it when missing. An empty text when that
 // worked, otherwise why not, in plain words.

@@ -11,9 +11,8 @@
 #include "forms/controls.h"
 #include "forms/syscolors.h"
 #include "forms/twips.h"
-#include "game/frmverorez.h"
+#include "game/gamewindows.h"
 #include "scores/frmpoints.h"
-#include "startup/program.h"
 #include "system/soundcue.h"
 #include "system/x11window.h"
 
@@ -25,7 +24,7 @@ constexpr int HandOverMs = 8000;
 
 } // namespace
 
-frmStart::frmStart(SoundCue &sound, Program &program) : m_sound(sound), m_program(program)
+frmStart::frmStart(SoundCue &sound, GameWindows &windows) : m_sound(sound), m_windows(windows)
 {
     named(this, u"frmStart");
     setWindowTitle(QStringLiteral(" Verorez 1.1"));
@@ -141,8 +140,8 @@ void frmStart::tmrTimer2_Timer()
         return;
     m_prepared = true;
     QTimer::singleShot(0, this, [this] {
-        m_program.gameWindow().prepare();
-        m_program.pointsWindow().prepare();
+        m_windows.gameWindow().prepare();
+        m_windows.pointsWindow().prepare();
     });
 }
 
@@ -181,7 +180,7 @@ void frmStart::handOver()
     // The 8-second tick repeats the hand-over after a click. The game window is on screen by
     // then, and bringing it to the front again would take the keyboard from whatever the player
     // is doing (Alt+X meant for the high-score table would end the game unsaved).
-    frmVerorez &game = m_program.gameWindow();
+    Form &game = m_windows.gameWindow();
     // The sound system is ready before the game window can start a game: a splash clicked
     // away before it was drawn has not loaded it, and the first hit would wait for it.
     m_sound.prepare();
@@ -200,7 +199,7 @@ void frmStart::frameClose()
 {
     // Before the hand-over no other window exists, so closing the splash ends the program.
     if (!m_handedOver)
-        m_program.endProgram();
+        m_windows.endProgram();
 }
 
 bool frmStart::eventFilter(QObject *watched, QEvent *event)

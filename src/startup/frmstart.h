@@ -7,18 +7,15 @@
 
 #include "forms/form.h"
 
+class GameWindows;
 class PictureControl;
-class Program;
 class SoundCue;
 
 class frmStart : public Form
 {
     Q_OBJECT
 public:
-    frmStart(SoundCue &sound, Program &program);
-
-    // Whether the hand-over has happened at least once.
-    bool handedOver() const { return m_handedOver; }
+    frmStart(SoundCue &sound, GameWindows &windows);
 
 signals:
     // Once, when the window's first picture has been drawn and handed to the window system:
@@ -54,7 +51,7 @@ private:
     QTimer tmrTimer;
 
     SoundCue &m_sound;
-    Program &m_program;
+    GameWindows &m_windows;
     bool m_handedOver = false;
     bool m_clientPressed = false;
     bool m_painted = false;

@@ -14,7 +14,8 @@
 #include "system/imagefile.h"
 
 // The activation watcher and the held-key filter start with the program (members of it) and act
-// on all its windows.
+// on all its windows; each window is handed the watcher's record of the active one as it is
+// made.
 Program::Program(Services services) : m_services(std::move(services)) {}
 
 Program::~Program()
@@ -45,30 +46,38 @@ void Program::start()
 
 frmStart &Program::startWindow()
 {
-    if (!m_start)
+    if (!m_start) {
         m_start = std::make_unique<frmStart>(m_services.sound, *this);
+        m_start->setActiveWindow(&m_activation);
+    }
     return *m_start;
 }
 
 frmVerorez &Program::gameWindow()
 {
-    if (!m_verorez)
+    if (!m_verorez) {
         m_verorez = std::make_unique<frmVerorez>(m_state, m_hiscoreFile, m_services.random,
                                                  m_services.sound, m_services.messages, *this);
+        m_verorez->setActiveWindow(&m_activation);
+    }
     return *m_verorez;
 }
 
 frmPoints &Program::pointsWindow()
 {
-    if (!m_points)
+    if (!m_points) {
         m_points = std::make_unique<frmPoints>(m_state, m_services.messages, *this);
+        m_points->setActiveWindow(&m_activation);
+    }
     return *m_points;
 }
 
 frmHiscore &Program::hiscoreWindow()
 {
-    if (!m_hiscore)
+    if (!m_hiscore) {
         m_hiscore = std::make_unique<frmHiscore>(m_state, m_hiscoreFile, *this);
+        m_hiscore->setActiveWindow(&m_activation);
+    }
     return *m_hiscore;
 }
 

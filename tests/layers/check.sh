@@ -3,7 +3,10 @@
 # The folders of src/ form layers, each allowed to include only its own files and those of the
 # layers below it: the record every window shares, the pure rules, the outside world, the forms'
 # toolkit, then scores, game and startup; the sound module and the program's entry sit on top. A folder that includes one above it (or one that includes it) is
-# a tangle. Prints every include that points up and fails if there is one.
+# a tangle. Within a layer, two files that reach each other (a.cpp or a.h includes b.h while
+# b.cpp or b.h includes a.h) are one too: neither can be understood, tested or moved without the
+# other, and the piece they share belongs below both. Prints every include that points up and
+# every such pair, and fails if there is one.
 #   check.sh SRC_DIR
 set -euo pipefail
 src=${1:?usage: check.sh SRC_DIR}
@@ -11,6 +14,7 @@ declare -A rank=([state]=0 [rules]=1 [system]=2 [forms]=3 [scores]=4 [game]=5 [s
                  [.]=8)
 
 bad=0 checked=0
+declare -A reaches=() # "a b" for each file a (without its extension) that includes b.h
 while IFS= read -r -d '' file; do
     rel=${file#"$src"/}
     folder=$(dirname "$rel")
@@ -18,6 +22,7 @@ while IFS= read -r -d '' file; do
     while IFS= read -r included; do
         checked=$((checked + 1))
         to=${included%%/*}
+        [ "${included%.h}" = "${rel%.*}" ] || reaches["${rel%.*} ${included%.h}"]=1
         if [ -z "${rank[$to]+x}" ] || [ "$to" = . ]; then
             echo "$rel includes \"$included\": not a file of a known layer"
             bad=1
@@ -27,6 +32,13 @@ while IFS= read -r -d '' file; do
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(find "$src" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+for pair in "${!reaches[@]}"; do
+    read -r a b <<<"$pair"
+    if [[ "$a" < "$b" ]] && [ -n "${reaches["$b $a"]+x}" ]; then
+        echo "$a and $b include each other's headers: move what they share below both"
+        bad=1
+    fi
+done
 [ "$checked" -gt 0 ] || { echo "no includes found under $src"; exit 1; }
-[ "$bad" -eq 0 ] && echo "$checked includes, all pointing down the layers"
+[ "$bad" -eq 0 ] && echo "$checked includes, all pointing down the layers, none both ways"
 exit "$bad"

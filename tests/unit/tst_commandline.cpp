@@ -17,8 +17,6 @@ class TestCommandLine : public QObject
 private slots:
     void parse_data();
     void parse();
-    void platformToAsk_data();
-    void platformToAsk();
     void dataDirectory_data();
     void dataDirectory();
 };
@@ -64,44 +62,6 @@ void TestCommandLine::parse()
     QCOMPARE(parsed.action, action);
     QCOMPARE(parsed.platform, platform);
     QCOMPARE(parsed.display, display);
-}
-
-void TestCommandLine::platformToAsk_data()
-{
-    // The arguments, QT_QPA_PLATFORM, WAYLAND_DISPLAY and DISPLAY (empty for unset), and the
-    // platform asked for (empty: Qt chooses).
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QByteArray>("qpa");
-    QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QByteArray>("platform");
-    const QByteArray none, wayland("wayland-0"), x(":1"), xcb("xcb");
-    const QStringList noArguments, displayArgument{u"-display"_qs, u":0"_qs};
-    QTest::newRow("X11 alone") << noArguments << none << none << x << none;
-    QTest::newRow("Wayland alone") << noArguments << none << wayland << none << none;
-    QTest::newRow("Wayland and X11") << noArguments << none << wayland << x << xcb;
-    QTest::newRow("-display, Wayland alone") << displayArgument << none << wayland << none << xcb;
-    QTest::newRow("-display, Wayland and X11") << displayArgument << none << wayland << x << xcb;
-    QTest::newRow("-display, X11 alone") << displayArgument << none << none << x << none;
-    QTest::newRow("-platform named")
-        << QStringList{u"-platform"_qs, u"wayland"_qs} << none << wayland << x << none;
-    QTest::newRow("QT_QPA_PLATFORM set")
-        << noArguments << QByteArray("wayland") << wayland << x << none;
-    QTest::newRow("nothing") << noArguments << none << none << none << none;
-}
-
-// On a Wayland session that offers X11 too, whether through DISPLAY or a display named on the
-// command line, the game asks for XWayland, unless the player named a platform.
-void TestCommandLine::platformToAsk()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QByteArray, qpa);
-    QFETCH(QByteArray, wayland);
-    QFETCH(QByteArray, display);
-    QFETCH(QByteArray, platform);
-    const commandline::Parsed parsed = commandline::parse(QStringList{u"verorez"_qs} + arguments);
-    QCOMPARE(parsed.action, Action::Run);
-    QCOMPARE(commandline::platformToAsk(parsed, qpa, wayland, display), platform);
 }
 
 void TestCommandLine::dataDirectory_data()

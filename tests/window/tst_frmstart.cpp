@@ -37,6 +37,12 @@ private slots:
 
 private:
     frmStart &splash() { return m_test->program.startWindow(); }
+    // The hand-over as the player sees it: the game window is up (the splash only readies it
+    // before then, and nothing hides it again in these tests).
+    bool handedOver() const
+    {
+        return TestProgram::hasWindow(u"frmVerorez") && m_test->program.gameWindow().isVisible();
+    }
     std::unique_ptr<TestProgram> m_test;
 };
 
@@ -178,7 +184,7 @@ void TestFrmStart::timeline()
         run();
         for (qsizetype i = before; i < m_test->sound.played().size(); ++i)
             heard << QString::number(t) + u' ' + m_test->sound.played()[i].file();
-        if (handOverAt < 0 && s.handedOver())
+        if (handOverAt < 0 && handedOver())
             handOverAt = t;
         if (handOverAt == t) {
             QVERIFY(s.isHidden());
@@ -236,14 +242,14 @@ void TestFrmStart::clicksHandOver()
         QTest::mousePress(receiver, Qt::LeftButton, {}, pressed);
         QTest::mouseRelease(receiver, Qt::LeftButton, {},
                             receiver->mapFrom(s.client(), QPoint(-10, s.client()->height() + 10)));
-        QVERIFY(!s.handedOver());
+        QVERIFY(!handedOver());
         QVERIFY(s.isVisible());
         QVERIFY(!TestProgram::hasWindow(u"frmVerorez") ||
                 !m_test->program.gameWindow().isVisible());
         return;
     }
     QTest::mouseClick(receiver, Qt::LeftButton, {}, pressed);
-    QVERIFY(s.handedOver());
+    QVERIFY(handedOver());
     QVERIFY(s.isHidden());
     QVERIFY(m_test->program.gameWindow().isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&m_test->program.gameWindow()));
@@ -285,7 +291,7 @@ void TestFrmStart::realTimers()
     QElapsedTimer clock;
     clock.start();
     m_test->program.start();
-    QTRY_VERIFY_WITH_TIMEOUT(splash().handedOver(), 12000);
+    QTRY_VERIFY_WITH_TIMEOUT(handedOver(), 12000);
     const qint64 handOverMs = clock.elapsed();
     const QList<RecordingSoundCue::Played> &played = m_test->sound.played();
     QCOMPARE(m_test->sound.files(),
@@ -328,7 +334,7 @@ void TestFrmStart::soundReadiedBeforeTheGameWindowShows()
         gameShownAtPrepare = m_test->program.gameWindow().isVisible();
     };
     QTest::mouseClick(s.client(), Qt::LeftButton, {}, {20, 20});
-    QVERIFY(s.handedOver());
+    QVERIFY(handedOver());
     QCOMPARE(m_test->sound.prepared(), 1);
     QCOMPARE(gameShownAtPrepare, 0);
     QVERIFY(m_test->program.gameWindow().isVisible());
