@@ -7,8 +7,9 @@
 #include <QPointer>
 
 class ActiveWindow;
-// The tests' one way to a window's handlers, timers and controls. Each window names
-// TestAccess<itself> as its friend; the program defines none of them, the tests do.
+// The tests' way to a window's handlers and member timers (they find controls by their object
+// names). Each window names TestAccess<itself> as its friend; the program defines none of them,
+// the tests do.
 template <class Window> class TestAccess;
 
 class Form : public QMainWindow
