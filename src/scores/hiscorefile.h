@@ -4,10 +4,10 @@
 
 #include <QList>
 #include <QString>
-#include <array>
 #include <optional>
 
 #include "rules/hiscorecodec.h"
+#include "rules/tablemerge.h"
 #include "state/gamestate.h"
 
 class MessageBox;
@@ -46,23 +46,17 @@ public:
     void newEntry(const QString &name, const QString &points);
 
 private:
-    struct Table
-    {
-        std::array<QString, HiscorePlaces> names, points;
-        bool operator==(const Table &) const = default;
-    };
-    struct Entry
-    {
-        QString name;
-        QString points;
-    };
+    using Table = tablemerge::Table;
     static Table tableOf(const GameState &state);
     bool save(GameState &state, bool last);
 
     MessageBox &m_messages;
-    bool m_loadFailed = false;
-    std::optional<Table> m_fileTable;  // as this game last read or wrote it
-    std::optional<Table> m_maybeTable; // written by a save whose undo failed: it may be there
-    QList<Entry> m_newEntries;         // entered since
-    bool m_saveOwed = false;           // a save found the file busy and is to be tried again
+    // What steers the next save's merge (rules/tablemerge.h):
+    bool m_loadFailed = false; // the table in memory is made of defaults, not read from the file
+    std::optional<Table> m_lastSeen;        // the file's table as this game last read or wrote it
+    std::optional<Table> m_possiblyWritten; // left by a save whose undo failed: it may be there
+    QList<tablemerge::Entry>
+        m_enteredSince; // scores entered since the file was last read or written
+    // A save found the file busy, or replaced under it, and is to be tried again at the end.
+    bool m_saveHeldUp = false;
 };
