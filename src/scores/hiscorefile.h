@@ -51,12 +51,15 @@ private:
     bool save(GameState &state, bool last);
 
     MessageBox &m_messages;
-    // What steers the next save's merge (rules/tablemerge.h):
-    bool m_loadFailed = false; // the table in memory is made of defaults, not read from the file
-    std::optional<Table> m_lastSeen;        // the file's table as this game last read or wrote it
-    std::optional<Table> m_possiblyWritten; // left by a save whose undo failed: it may be there
-    QList<tablemerge::Entry>
-        m_enteredSince; // scores entered since the file was last read or written
+    // What steers the next save's merge (rules/tablemerge.h).
+    // The table in memory is made of defaults: the load could not read the file.
+    bool m_loadFailed = false;
+    // The file's table as this game last read or wrote it.
+    std::optional<Table> m_lastSeen;
+    // Left by a save whose undo failed: the file may hold it.
+    std::optional<Table> m_possiblyWritten;
+    // Scores entered since the file was last read or written.
+    QList<tablemerge::Entry> m_enteredSince;
     // A save found the file busy, or replaced under it, and is to be tried again at the end.
     bool m_saveHeldUp = false;
 };

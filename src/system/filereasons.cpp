@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The texts keep the translation context "recordfile", under which the catalogues hold them.
 namespace filereasons {
 namespace {
 
