@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The high-score file's two operations, on the record file: the table's twenty records are read
-// from the start of the file and written back in place, in one write.
+// The high-score file's two operations, on the file held by one copy at a time: the table's
+// twenty records are read from the start of the file and written back in place, in one write.
 #include "scores/hiscorefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include "forms/messagebox.h"
-#include "rules/numtext.h"
-#include "rules/ranking.h"
-#include "system/recordfile.h"
+#include "system/filereasons.h"
+#include "system/lockedfile.h"
 
 using namespace hiscorecodec;
 
@@ -18,7 +17,7 @@ namespace {
 constexpr qint64 TableStart = qint64(FirstNameRecord - 1) * RecordSize; // records 3..22
 constexpr qint64 TableEnd = qint64(TableRecords) * RecordSize;
 constexpr qint64 MakerStart = qint64(MakerRecord - 1) * RecordSize;
-static_assert(TableEnd <= recordfile::AtomicSpan, "the table must be written in one piece");
+static_assert(TableEnd <= LockedFile::AtomicSpan, "the table must be written in one piece");
 // How often a save follows a file that is replaced while it is written.
 constexpr int MaxRounds = 3;
 
@@ -43,31 +42,31 @@ void HiscoreFile::LoadHiscoreTable(GameState &state)
     QString message;
     {
         // The file is this copy's alone until the stamp is written: no other copy's save lands
-        // half way through the read. The player is told only once the turn is over.
-        recordfile::Turn turn(name);
-        const recordfile::ReadResult read = turn.readStart(TableEnd);
+        // half way through the read. The player is told only once the file is let go.
+        LockedFile file(name);
+        const regularfile::ReadResult read = file.readStart(TableEnd);
         fillTableFromBytes(state, read.bytes);
         m_loadFailed = !read.ok;
-        m_fileTable = read.ok ? std::optional(tableOf(state)) : std::nullopt;
-        m_maybeTable.reset();
-        m_newEntries.clear();
+        m_lastSeen = read.ok ? std::optional(tableOf(state)) : std::nullopt;
+        m_possiblyWritten.reset();
+        m_enteredSince.clear();
         if (!read.ok) {
             // Writing the stamp now would be writing into a file whose table is unknown.
             message = QCoreApplication::translate("hiscorefile",
                                                   "Could not read the high scores from %1: %2.");
-            message = message.arg(quoted(recordfile::absolutePath(name)), read.reason);
+            message = message.arg(quoted(filereasons::absolutePath(name)), read.reason);
         } else {
             QByteArray stamp;
             writeRecord(stamp, MakerRecord, state.MakerTag);
-            const recordfile::WriteResult written =
-                turn.writeAt(MakerStart, recordsOf(stamp, MakerStart, MakerStart + RecordSize));
+            const LockedFile::WriteResult written =
+                file.writeAt(MakerStart, recordsOf(stamp, MakerStart, MakerStart + RecordSize));
             if (!written.ok) {
                 message = read.exists
                               ? QCoreApplication::translate(
                                     "hiscorefile", "Could not update the high score file %1: %2.")
                               : QCoreApplication::translate(
                                     "hiscorefile", "Could not create the high score file %1: %2.");
-                message = message.arg(quoted(recordfile::absolutePath(name)), written.reason);
+                message = message.arg(quoted(filereasons::absolutePath(name)), written.reason);
             }
         }
     }
@@ -82,24 +81,24 @@ bool HiscoreFile::SaveHiscoreTable(GameState &state)
 
 void HiscoreFile::programEnds(GameState &state)
 {
-    if (m_saveOwed)
+    if (m_saveHeldUp)
         save(state, true);
 }
 
 bool HiscoreFile::save(GameState &state, bool last)
 {
     const QString name = fileName();
-    const QString path = quoted(recordfile::absolutePath(name));
+    const QString path = quoted(filereasons::absolutePath(name));
     QString message;
     // A file renamed over or deleted while this copy wrote it holds the save where nobody will
     // read it: the save goes once more to the file now at that name (a removed one is made
     // anew), which is met as a table that another copy saved meanwhile.
     for (int round = 1;; ++round) {
-        // Read, compare and write in one turn: no other copy saves in between.
-        recordfile::Turn turn(name);
-        const recordfile::ReadResult read = turn.readStart(TableEnd);
+        // Read, compare and write while the file is held: no other copy saves in between.
+        LockedFile file(name);
+        const regularfile::ReadResult read = file.readStart(TableEnd);
         if (read.busy) {
-            m_saveOwed = true;
+            m_saveHeldUp = true;
             message =
                 last ? QCoreApplication::translate("hiscorefile",
                                                    "Could not save the high scores to %1: %2. The "
@@ -111,34 +110,31 @@ bool HiscoreFile::save(GameState &state, bool last)
             message = message.arg(path, read.reason);
             break;
         }
-        if (!read.ok && m_loadFailed) {
+        std::optional<Table> onDisk;
+        if (read.ok) {
+            GameState stored;
+            fillTableFromBytes(stored, read.bytes);
+            onDisk = tableOf(stored);
+        }
+        const tablemerge::Merge outcome = tablemerge::merge(
+            onDisk, tableOf(state), m_lastSeen, m_possiblyWritten, m_enteredSince, m_loadFailed);
+        if (outcome.write == tablemerge::Write::Nothing) {
             message = QCoreApplication::translate(
                           "hiscorefile", "Could not save the high scores to %1: the file that is "
                                          "there could not be read (%2), so it is left as it is.")
                           .arg(path, read.reason);
             break;
         }
-        if (read.ok && (m_loadFailed || m_fileTable)) {
-            GameState stored;
-            fillTableFromBytes(stored, read.bytes);
-            const Table onDisk = tableOf(stored);
-            // A table that a failed save may have left is this copy's own as well.
-            if (m_loadFailed || (onDisk != m_fileTable && onDisk != m_maybeTable)) {
-                for (const Entry &e : std::as_const(m_newEntries)) {
-                    const qint16 score = numtext::toInt16(numtext::toDouble(e.points));
-                    const qint16 rank = hiscoreRank(stored.HiscorePoints, score);
-                    insertEntry(stored.HiscoreNames, stored.HiscorePoints, rank, e.name, e.points);
-                }
-                state.HiscoreNames = stored.HiscoreNames;
-                state.HiscorePoints = stored.HiscorePoints;
-            }
+        if (outcome.write == tablemerge::Write::Merged) {
+            state.HiscoreNames = outcome.table.names;
+            state.HiscorePoints = outcome.table.points;
         }
         QByteArray table;
         storeTableInBytes(table, state);
-        const recordfile::WriteResult written =
-            turn.writeAt(TableStart, recordsOf(table, TableStart, TableEnd));
-        if (written.eitherMayStay) {
-            m_maybeTable = tableOf(state);
+        const LockedFile::WriteResult written =
+            file.writeAt(TableStart, recordsOf(table, TableStart, TableEnd));
+        if (written.undoFailed) {
+            m_possiblyWritten = tableOf(state);
             message = QCoreApplication::translate(
                           "hiscorefile", "Could not save the high scores to %1 for sure: %2, and "
                                          "again when the table before was put back. The file "
@@ -151,7 +147,7 @@ bool HiscoreFile::save(GameState &state, bool last)
         } else if (written.replaced && round < MaxRounds) {
             continue;
         } else if (written.replaced) {
-            m_saveOwed = true;
+            m_saveHeldUp = true;
             message = (last ? QCoreApplication::translate(
                                   "hiscorefile",
                                   "Could not save the high scores to %1: the file was replaced "
@@ -168,10 +164,10 @@ bool HiscoreFile::save(GameState &state, bool last)
                           .arg(path);
         } else {
             m_loadFailed = false;
-            m_saveOwed = false;
-            m_fileTable = tableOf(state);
-            m_maybeTable.reset();
-            m_newEntries.clear();
+            m_saveHeldUp = false;
+            m_lastSeen = tableOf(state);
+            m_possiblyWritten.reset();
+            m_enteredSince.clear();
         }
         break;
     }
@@ -183,7 +179,7 @@ bool HiscoreFile::save(GameState &state, bool last)
 
 void HiscoreFile::newEntry(const QString &name, const QString &points)
 {
-    m_newEntries.append({name, points});
+    m_enteredSince.append({name, points});
 }
 
 HiscoreFile::Table HiscoreFile::tableOf(const GameState &state)

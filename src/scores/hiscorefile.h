@@ -4,10 +4,10 @@
 
 #include <QList>
 #include <QString>
-#include <array>
 #include <optional>
 
 #include "rules/hiscorecodec.h"
+#include "rules/tablemerge.h"
 #include "state/gamestate.h"
 
 class MessageBox;
@@ -46,23 +46,20 @@ public:
     void newEntry(const QString &name, const QString &points);
 
 private:
-    struct Table
-    {
-        std::array<QString, HiscorePlaces> names, points;
-        bool operator==(const Table &) const = default;
-    };
-    struct Entry
-    {
-        QString name;
-        QString points;
-    };
+    using Table = tablemerge::Table;
     static Table tableOf(const GameState &state);
     bool save(GameState &state, bool last);
 
     MessageBox &m_messages;
+    // What steers the next save's merge (rules/tablemerge.h).
+    // The table in memory is made of defaults: the load could not read the file.
     bool m_loadFailed = false;
-    std::optional<Table> m_fileTable;  // as this game last read or wrote it
-    std::optional<Table> m_maybeTable; // written by a save whose undo failed: it may be there
-    QList<Entry> m_newEntries;         // entered since
-    bool m_saveOwed = false;           // a save found the file busy and is to be tried again
+    // The file's table as this game last read or wrote it.
+    std::optional<Table> m_lastSeen;
+    // Left by a save whose undo failed: the file may hold it.
+    std::optional<Table> m_possiblyWritten;
+    // Scores entered since the file was last read or written.
+    QList<tablemerge::Entry> m_enteredSince;
+    // A save found the file busy, or replaced under it, and is to be tried again at the end.
+    bool m_saveHeldUp = false;
 };

@@ -26,7 +26,7 @@
 
 #include "sound/wavfile.h"
 #include "system/logging.h"
-#include "system/recordfile.h"
+#include "system/regularfile.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ private:
     // A cue file as read on the reader's thread. Only a regular file of a sample's size is read,
     // opened so that nothing waits on it (a named pipe, a device): a cue that cannot be read
     // beeps, and says why once. Called with the lock held.
-    void read(const QString &path, const recordfile::ReadResult &result)
+    void read(const QString &path, const regularfile::ReadResult &result)
     {
         auto it = m_samples.find(path);
         if (it == m_samples.end() || it->second.state != Sample::Reading)
@@ -268,8 +268,8 @@ private:
                     path = reader->paths.front();
                     reader->paths.pop_front();
                 }
-                const recordfile::ReadResult result =
-                    recordfile::readWhole(path, wavfile::MaxFileBytes);
+                const regularfile::ReadResult result =
+                    regularfile::readWhole(path, wavfile::MaxFileBytes);
                 std::lock_guard deliver(reader->deliverMutex);
                 if (PulseBackend *b = reader->backend) {
                     Lock lock(b->m_loop);

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "system/installedfile.h"
-#include "system/recordfile.h"
+#include "system/regularfile.h"
 
 QString soundModulePath(const QString &exeDir, const QString &moduleDir)
 {
@@ -186,7 +186,7 @@ Loaded load(const QString &exeDir, const QString &moduleDir)
         return loaded;
     }
     // Opened as the cues are: a named pipe would hold the loader until a writer came.
-    const recordfile::Opened opened = recordfile::openForReading(path);
+    const regularfile::Opened opened = regularfile::openForReading(path);
     if (opened.fd < 0) {
         loaded.failure = QCoreApplication::translate(
                              "sound", "the sound module %1 cannot be read (%2); the cues will beep")

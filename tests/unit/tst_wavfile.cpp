@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 #include "sound/wavfile.h"
-#include "system/recordfile.h"
+#include "system/regularfile.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ void TestWavFile::cueFilesReadWithCare()
 
     QElapsedTimer clock;
     clock.start();
-    const recordfile::ReadResult read = recordfile::readWhole(path, wavfile::MaxFileBytes);
+    const regularfile::ReadResult read = regularfile::readWhole(path, wavfile::MaxFileBytes);
     // A pipe or a device would hold the read for good; a bound far above the slowest read of a
     // busy machine under a sanitizer tells the two apart.
     QVERIFY2(clock.elapsed() < 10000, "reading a cue waited");
