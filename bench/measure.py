@@ -350,18 +350,25 @@ def cue_run(s, fig, player, module, folder, path):
     fig.add(f"cut_sounded_{path}", int(sounded))
 
 
-def idle_game(s, fig, exe, layout):
-    """A whole game without a click: process CPU time from Alt+N to just before the last tick
-    (the points dialog is made in that tick), the countdown's first and 60th tick on the
-    screen, the game's length, the hand-over and the CPU with the game window idle."""
-    load = loadavg()
-    p = s.launch(exe, run_dir(s, "idle"), env=QUIET, name="verorez")
+def launch_to_game(s, exe, where, name):
+    """Starts the game with accessibility off and waits for its splash and then its game
+    window to be mapped; the process and the two map events."""
+    p = s.launch(exe, run_dir(s, where), env=QUIET, name=name)
     splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
     if splash is None:
         raise Failure("no splash window within 30 s")
     w = s.watcher.wait_for(mapped(p, v.TITLE, splash.window), splash.at + 20)
     if w is None:
         raise Failure("no game window within 20 s of the splash")
+    return p, splash, w
+
+
+def idle_game(s, fig, exe, layout):
+    """A whole game without a click: process CPU time from Alt+N to just before the last tick
+    (the points dialog is made in that tick), the countdown's first and 60th tick on the
+    screen, the game's length, the hand-over and the CPU with the game window idle."""
+    load = loadavg()
+    p, splash, w = launch_to_game(s, exe, "idle", "verorez")
     made = splash.created if splash.created is not None else splash.at
     fig.add("handover", 1000 * (w.at - made), load)
     s.watcher.idle_until(w.at + 1.0)
@@ -634,13 +641,7 @@ def whole_game_cpu(s, fig, server, exe):
     second before the 60th tick, as the start-up bench measures it on PulseAudio: the splash's
     cues have connected the game to the server, and a quiet game must cost it nothing more."""
     load = loadavg()
-    p = s.launch(exe, run_dir(s, f"cpu-{server}"), env=QUIET, name=f"verorez-cpu-{server}")
-    splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
-    if splash is None:
-        raise Failure("no splash window within 30 s")
-    w = s.watcher.wait_for(mapped(p, v.TITLE, splash.window), splash.at + 20)
-    if w is None:
-        raise Failure("no game window within 20 s of the splash")
+    p, _, w = launch_to_game(s, exe, f"cpu-{server}", f"verorez-cpu-{server}")
     s.watcher.idle_until(w.at + 1.0)
     v.focus(s, w.window, "game window")
     c0 = p.cpu_ms()
@@ -707,13 +708,7 @@ def server_idle_cpu(s, fig, server, exe, seconds=30.0):
 
     load = loadavg()
     fig.add(f"server_cpu_alone_{server}", spent(seconds), load)
-    p = s.launch(exe, run_dir(s, f"server-cpu-{server}"), env=QUIET, name=f"verorez-{server}")
-    splash = s.watcher.wait_for(mapped(p, v.TITLE), p.started + 30)
-    if splash is None:
-        raise Failure("no splash window within 30 s")
-    w = s.watcher.wait_for(mapped(p, v.TITLE, splash.window), splash.at + 20)
-    if w is None:
-        raise Failure("no game window within 20 s of the splash")
+    p, _, _ = launch_to_game(s, exe, f"server-cpu-{server}", f"verorez-{server}")
     time.sleep(1.0)
     fig.add(f"server_cpu_game_{server}", spent(seconds), load)
     p.stop()
