@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of src/ form layers, each allowed to include only its own files and those of the
 # layers below it: the record every window shares, the pure rules, the outside world, the forms'
-# toolkit, then scores, game and startup; the sound module and the program's entry sit on top. A folder that includes one above it (or one that includes it) is
-# a tangle. Within a layer, two files that reach each other (a.cpp or a.h includes b.h while
+# toolkit, then scores, game and startup; the sound module and the program's entry sit on top.
+# A folder that includes one above it is a tangle. Within a layer, two files that reach each other (a.cpp or a.h includes b.h while
 # b.cpp or b.h includes a.h) are one too: neither can be understood, tested or moved without the
 # other, and the piece they share belongs below both. Prints every include that points up and
 # every such pair, and fails if there is one.
