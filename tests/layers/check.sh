@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of src/ form layers, each allowed to include only its own files and those of the
 # layers below it: the record every window shares, the pure rules, the outside world, the forms'
-# toolkit, then scores, game and startup; the sound module and the program's entry sit on top. A folder that includes one above it (or one that includes it) is
-# a tangle. Within a layer, two files that reach each other (a.cpp or a.h includes b.h while
-# b.cpp or b.h includes a.h) are one too: neither can be understood, tested or moved without the
-# other, and the piece they share belongs below both. Prints every include that points up and
-# every such pair, and fails if there is one.
+# toolkit, then scores, game and startup; the sound module and the program's entry sit on top.
+# A folder that includes one above it is a tangle. Within a layer, two files that reach each
+# other (a.cpp or a.h includes b.h while b.cpp or b.h includes a.h) are one too: neither can be
+# understood, tested or moved without the other, and the piece they share belongs below both.
+# The sound module links the system library alone, so it reaches no further than system/.
+# Prints every include that points up or out of reach and every such pair, and fails if there
+# is one.
 #   check.sh SRC_DIR
 set -euo pipefail
 src=${1:?usage: check.sh SRC_DIR}
@@ -28,6 +30,11 @@ while IFS= read -r -d '' file; do
             bad=1
         elif [ "${rank[$to]}" -gt "${rank[$folder]}" ]; then
             echo "$rel includes \"$included\": $folder/ may not include $to/, a layer above it"
+            bad=1
+        elif [ "$folder" = sound ] && [ "$to" != sound ] && [ "$to" != system ]; then
+            # The module links the system library alone and is loaded into a program that
+            # exports nothing: anything else it called would be missing at run time.
+            echo "$rel includes \"$included\": the sound module reaches only sound/ and system/"
             bad=1
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
