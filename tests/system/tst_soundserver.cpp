@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module against a real sound server that stops answering (SIGSTOP, as a hung server
-// does): plays keep returning at once, and what the module asked the server and never heard
-// back about is freed when the module goes. Run on PulseAudio and on PipeWire's PulseAudio
-// server; the sanitizer build runs it with leak detection, which fails it on anything left.
+// The sound module against a real sound server. One that stops answering (SIGSTOP, as a hung
+// server does): plays keep returning at once, and what the module asked the server and never
+// heard back about is freed when the module goes; run on PulseAudio and on PipeWire's PulseAudio
+// server, and the sanitizer build runs it with leak detection, which fails it on anything left.
+// On PipeWire, the game's one stream as the server sees it: every cue goes through it, it is
+// corked again once a cue has played out, and a cue that a newer one replaced while the server
+// was slow to ready it never sounds.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibrary>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <signal.h>
@@ -45,8 +54,16 @@ public:
                                       "socket=%1")
                            .arg(socket)});
         } else {
-            // The graph first, then its session manager and its PulseAudio server; the null
-            // sink is made through that.
+            // A session bus first, without which the session manager ends at once (and no
+            // stream is linked to a sink); then the graph, its session manager and its
+            // PulseAudio server; the null sink is made through that.
+            const QString bus = m_dir.filePath(QStringLiteral("bus"));
+            start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   QStringLiteral("--address=unix:path=") + bus});
+            waitFor(bus);
+            m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                         QStringLiteral("unix:path=") + bus);
             start(QStringLiteral("pipewire"), {});
             waitFor(m_dir.filePath(QStringLiteral("pipewire-0")));
             start(QStringLiteral("wireplumber"), {});
@@ -54,10 +71,23 @@ public:
         }
         m_env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
         m_ready = waitFor(socket);
-        if (m_ready && kind == u"pipewire")
+        if (m_ready && kind == u"pipewire") {
             m_ready = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                              QStringLiteral("sink_name=test")})
                           .has_value();
+            // The streams are linked to the default sink, as on a desktop; the sink can be made
+            // the default once the graph has it.
+            QElapsedTimer t;
+            t.start();
+            bool linked = false;
+            while (m_ready && !linked && t.elapsed() < 15000) {
+                linked =
+                    pactl({QStringLiteral("set-default-sink"), QStringLiteral("test")}).has_value();
+                if (!linked)
+                    QTest::qWait(50);
+            }
+            m_ready = linked;
+        }
     }
 
     ~SoundServer()
@@ -75,6 +105,30 @@ public:
     bool ready() const { return m_ready; }
     const QProcessEnvironment &env() const { return m_env; }
     void stop() { ::kill(static_cast<pid_t>(m_answering->processId()), SIGSTOP); }
+    void resume() { ::kill(static_cast<pid_t>(m_answering->processId()), SIGCONT); }
+
+    // The game's streams as the server lists them to a mixer.
+    struct Input
+    {
+        int index = -1;
+        bool corked = false;
+        QString format; // e.g. "s16le 1ch 44100Hz"
+    };
+    std::optional<QList<Input>> gameInputs() const
+    {
+        const auto out = pactl({QStringLiteral("--format=json"), QStringLiteral("list"),
+                                QStringLiteral("sink-inputs")});
+        if (!out)
+            return std::nullopt;
+        QList<Input> inputs;
+        for (const QJsonValue &v : QJsonDocument::fromJson(*out).array()) {
+            const QJsonObject o = v.toObject();
+            if (o[u"properties"].toObject()[u"application.name"].toString() == u"Verorez")
+                inputs.append({o[u"index"].toInt(-1), o[u"corked"].toBool(),
+                               o[u"sample_specification"].toString()});
+        }
+        return inputs;
+    }
 
     // pactl's output, or nothing when it failed.
     std::optional<QByteArray> pactl(const QStringList &args) const
@@ -118,6 +172,51 @@ private:
     bool m_ready = false;
 };
 
+// A sine tone of 16-bit mono samples as a WAV file.
+bool writeTone(const QString &path, int milliseconds, int rate)
+{
+    const qint64 frames = qint64(rate) * milliseconds / 1000;
+    QByteArray data(frames * 2, Qt::Uninitialized);
+    for (qint64 i = 0; i < frames; ++i)
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * double(i) / rate)),
+                                data.data() + 2 * i);
+    QByteArray wav;
+    auto u32 = [&wav](quint32 v) {
+        wav.append(reinterpret_cast<const char *>(&v), 4);
+    };
+    auto u16 = [&wav](quint16 v) {
+        wav.append(reinterpret_cast<const char *>(&v), 2);
+    };
+    wav.append("RIFF");
+    u32(quint32(36 + data.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(quint32(rate));
+    u32(quint32(rate * 2));
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(quint32(data.size()));
+    wav.append(data);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(wav) == wav.size();
+}
+
+// The module as the game loads it, talking to this server.
+std::unique_ptr<SoundBackend> moduleFor(const SoundServer &s)
+{
+    for (const QString &name : s.env().keys())
+        qputenv(name.toLocal8Bit().constData(), s.env().value(name).toLocal8Bit());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QLibrary module(QStringLiteral(VEROREZ_SOUND_MODULE));
+    auto create = reinterpret_cast<CreateSoundBackend *>(module.resolve(CreateSoundBackendName));
+    if (!create)
+        qWarning("%s", qPrintable(module.errorString()));
+    return std::unique_ptr<SoundBackend>(create ? create() : nullptr);
+}
+
 } // namespace
 
 class tst_SoundServer : public QObject
@@ -127,6 +226,8 @@ class tst_SoundServer : public QObject
 private slots:
     void stoppedServer_data();
     void stoppedServer();
+    void pipeWireCuesShareOneStreamCorkedWhenQuiet();
+    void pipeWireReadiesOnlyTheLatestCue();
 };
 
 void tst_SoundServer::stoppedServer_data()
@@ -143,14 +244,8 @@ void tst_SoundServer::stoppedServer()
     QFETCH(QString, server);
     SoundServer s(server);
     QVERIFY2(s.ready(), "the sound server did not start");
-    for (const QString &name : s.env().keys())
-        qputenv(name.toLocal8Bit().constData(), s.env().value(name).toLocal8Bit());
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-
-    QLibrary module(QStringLiteral(VEROREZ_SOUND_MODULE));
-    auto create = reinterpret_cast<CreateSoundBackend *>(module.resolve(CreateSoundBackendName));
-    QVERIFY2(create, qPrintable(module.errorString()));
-    std::unique_ptr<SoundBackend> backend(create());
+    std::unique_ptr<SoundBackend> backend = moduleFor(s);
+    QVERIFY(backend);
     const QString cue = QStringLiteral(VEROREZ_HIT_CUE);
     backend->preload({cue});
     // Played once the server is ready for it: the cue in its cache (PulseAudio) or the game's
@@ -172,6 +267,124 @@ void tst_SoundServer::stoppedServer()
         QTest::qWait(50);
     }
     backend.reset(); // the game ends while the server still answers nothing
+}
+
+// On PipeWire the cues skip the server's sample cache, where each play is a new stream that must
+// be linked first: the game writes every cue into one stream of its own, made and linked before
+// the first cue, for the whole game. That stream runs while a cue plays and is corked again soon
+// after its end, so that the idle game keeps the server's graph from running.
+void tst_SoundServer::pipeWireCuesShareOneStreamCorkedWhenQuiet()
+{
+    SoundServer s(QStringLiteral("pipewire"));
+    QVERIFY2(s.ready(), "the sound server did not start");
+    QTemporaryDir dir;
+    constexpr int CueMs = 2000;
+    const QString cue = dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(writeTone(cue, CueMs, 44100));
+    std::unique_ptr<SoundBackend> backend = moduleFor(s);
+    QVERIFY(backend);
+
+    QSet<int> seen; // every index the game's streams had
+    auto look = [&] {
+        const QList<SoundServer::Input> inputs =
+            s.gameInputs().value_or(QList<SoundServer::Input>{});
+        for (const auto &i : inputs)
+            seen.insert(i.index);
+        return inputs;
+    };
+    auto playing = [&] {
+        const auto inputs = look();
+        return inputs.size() == 1 && !inputs[0].corked;
+    };
+    auto corked = [&] {
+        const auto inputs = look();
+        return inputs.size() == 1 && inputs[0].corked;
+    };
+    backend->preload({cue});
+    QTRY_VERIFY2_WITH_TIMEOUT(corked(), "no stream of the game's, corked, before its first cue",
+                              15000);
+
+    // One cue; two, the second cutting off the first; one more after the stream was corked.
+    for (int cues : {1, 2, 1}) {
+        QElapsedTimer sinceStart;
+        for (int n = 0; n < cues; ++n) {
+            if (n > 0)
+                QTest::qWait(300);
+            sinceStart.start();
+            backend->play(cue);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(playing(), "the game's stream did not run for its cue", CueMs);
+        // Running until the cue's end: anything the server said before then shows it running.
+        for (;;) {
+            const auto inputs = look();
+            if (sinceStart.elapsed() >= CueMs)
+                break;
+            QVERIFY2(inputs.size() == 1 && !inputs[0].corked,
+                     qPrintable(u"the game's stream stopped %1 ms into a cue of %2 ms"_qs
+                                    .arg(sinceStart.elapsed())
+                                    .arg(CueMs)));
+            QTest::qWait(50);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(corked(), "the game's stream was not corked after its cue", 4000);
+        qInfo("corked %lld ms after the cue's end", sinceStart.elapsed() - CueMs);
+        QVERIFY2(sinceStart.elapsed() - CueMs < 2000,
+                 qPrintable(u"the game's stream was corked only %1 ms after the cue's end"_qs.arg(
+                     sinceStart.elapsed() - CueMs)));
+    }
+    QCOMPARE(seen.size(), 1);
+}
+
+// A slow or busy server readies the game's streams late. Two cues of different formats (so for
+// two streams) asked for before then: only the newer sounds when the streams are ready; the older
+// one's stream stays corked.
+void tst_SoundServer::pipeWireReadiesOnlyTheLatestCue()
+{
+    SoundServer s(QStringLiteral("pipewire"));
+    QVERIFY2(s.ready(), "the sound server did not start");
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.wav"));
+    const QString older = dir.filePath(QStringLiteral("older.wav"));
+    const QString newer = dir.filePath(QStringLiteral("newer.wav"));
+    QVERIFY(writeTone(first, 200, 11025));
+    QVERIFY(writeTone(older, 2000, 44100));
+    QVERIFY(writeTone(newer, 2000, 22050));
+    std::unique_ptr<SoundBackend> backend = moduleFor(s);
+    QVERIFY(backend);
+    // The server has said what it is: the game's cues go into streams of its own.
+    backend->preload({first});
+    QTRY_VERIFY_WITH_TIMEOUT(!s.gameInputs().value_or(QList<SoundServer::Input>{}).isEmpty(),
+                             15000);
+
+    // The streams for the two cues are asked for while the server answers nothing; the files are
+    // read meanwhile (small, on the reader's thread), so that both cues wait for their streams.
+    s.stop();
+    backend->preload({older, newer});
+    QTest::qWait(1000);
+    backend->play(older);
+    backend->play(newer);
+    QTest::qWait(100);
+    s.resume();
+
+    auto find = [](const QList<SoundServer::Input> &inputs, const QString &rate) {
+        for (const auto &i : inputs)
+            if (i.format.contains(rate))
+                return std::optional(i);
+        return std::optional<SoundServer::Input>();
+    };
+    // Both streams become ready at once; the older cue, had it started, would run for 2 s.
+    QElapsedTimer t;
+    t.start();
+    qint64 newerSounded = -1;
+    while (newerSounded < 0 ? t.elapsed() < 10000 : t.elapsed() - newerSounded < 1000) {
+        const auto inputs = s.gameInputs().value_or(QList<SoundServer::Input>{});
+        const auto o = find(inputs, QStringLiteral("44100Hz"));
+        const auto n = find(inputs, QStringLiteral("22050Hz"));
+        QVERIFY2(!o || o->corked, "the older cue, replaced before its stream was ready, sounded");
+        if (newerSounded < 0 && n && !n->corked)
+            newerSounded = t.elapsed();
+        QTest::qWait(50);
+    }
+    QVERIFY2(newerSounded >= 0, "the newer cue did not sound once its stream was ready");
 }
 
 int main(int argc, char *argv[])

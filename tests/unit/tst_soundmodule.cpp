@@ -161,6 +161,12 @@ void TestSoundModule::damage_data()
         << other;
     QTest::newRow("a program, not a library")
         << header([](Ehdr &h) { h.e_type = ET_EXEC; }) << QStringLiteral("not a shared library");
+    // An object file as the compiler leaves it: relocatable, and no program headers at all.
+    QTest::newRow("an object file, not a library") << header([](Ehdr &h) {
+        h.e_type = ET_REL;
+        h.e_phoff = 0;
+        h.e_phnum = 0;
+    }) << QStringLiteral("not a shared library");
 
     const QString damaged = QStringLiteral("its headers are damaged");
     QTest::newRow("header size") << header([](Ehdr &h) { h.e_ehsize = 12; }) << damaged;
