@@ -204,6 +204,21 @@ bool writeTone(const QString &path, int milliseconds, int rate)
     return f.open(QIODevice::WriteOnly) && f.write(wav) == wav.size();
 }
 
+// Whether done() comes true within ms of wall time. QTRY_* counts its steps instead, and each
+// look here asks pactl, which takes a while on a busy machine.
+template <typename Done> bool within(qint64 ms, Done done)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (done())
+            return true;
+        if (t.elapsed() >= ms)
+            return false;
+        QTest::qWait(50);
+    }
+}
+
 // The module as the game loads it, talking to this server.
 std::unique_ptr<SoundBackend> moduleFor(const SoundServer &s)
 {
@@ -301,8 +316,7 @@ void tst_SoundServer::pipeWireCuesShareOneStreamCorkedWhenQuiet()
         return inputs.size() == 1 && inputs[0].corked;
     };
     backend->preload({cue});
-    QTRY_VERIFY2_WITH_TIMEOUT(corked(), "no stream of the game's, corked, before its first cue",
-                              15000);
+    QVERIFY2(within(15000, corked), "no stream of the game's own, corked, before its first cue");
 
     // One cue; two, the second cutting off the first; one more after the stream was corked.
     for (int cues : {1, 2, 1}) {
@@ -313,7 +327,7 @@ void tst_SoundServer::pipeWireCuesShareOneStreamCorkedWhenQuiet()
             sinceStart.start();
             backend->play(cue);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(playing(), "the game's stream did not run for its cue", CueMs);
+        QVERIFY2(within(CueMs, playing), "the game's stream did not run for its cue");
         // Running until the cue's end: anything the server said before then shows it running.
         for (;;) {
             const auto inputs = look();
@@ -325,11 +339,9 @@ void tst_SoundServer::pipeWireCuesShareOneStreamCorkedWhenQuiet()
                                     .arg(CueMs)));
             QTest::qWait(50);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(corked(), "the game's stream was not corked after its cue", 4000);
-        qInfo("corked %lld ms after the cue's end", sinceStart.elapsed() - CueMs);
-        QVERIFY2(sinceStart.elapsed() - CueMs < 2000,
-                 qPrintable(u"the game's stream was corked only %1 ms after the cue's end"_qs.arg(
-                     sinceStart.elapsed() - CueMs)));
+        QVERIFY2(within(CueMs + 2000 - sinceStart.elapsed(), corked),
+                 "the game's stream was not corked within 2 s of its cue's end");
+        qInfo("corked %lld ms after the cue's end at most", sinceStart.elapsed() - CueMs);
     }
     QCOMPARE(seen.size(), 1);
 }
@@ -352,8 +364,10 @@ void tst_SoundServer::pipeWireReadiesOnlyTheLatestCue()
     QVERIFY(backend);
     // The server has said what it is: the game's cues go into streams of its own.
     backend->preload({first});
-    QTRY_VERIFY_WITH_TIMEOUT(!s.gameInputs().value_or(QList<SoundServer::Input>{}).isEmpty(),
-                             15000);
+    QVERIFY2(
+        within(15000,
+               [&] { return !s.gameInputs().value_or(QList<SoundServer::Input>{}).isEmpty(); }),
+        "no stream of the game's own before its first cue");
 
     // The streams for the two cues are asked for while the server answers nothing; the files are
     // read meanwhile (small, on the reader's thread), so that both cues wait for their streams.
