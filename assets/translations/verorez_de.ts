@@ -103,9 +103,12 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <source>E&amp;xit</source>
         <translation>&amp;Ende</translation>
     </message>
-    <message>
-        <source>New entry at place %1: %2, %3 points.</source>
-        <translation>Neuer Eintrag auf Platz %1: %2, %3 Punkte.</translation>
+    <message numerus="yes">
+        <source>New entry at place %1: %2, %n points.</source>
+        <translation>
+            <numerusform>Neuer Eintrag auf Platz %1: %2, %n Punkt.</numerusform>
+            <numerusform>Neuer Eintrag auf Platz %1: %2, %n Punkte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

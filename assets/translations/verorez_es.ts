@@ -103,9 +103,12 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
-    <message>
-        <source>New entry at place %1: %2, %3 points.</source>
-        <translation>Nueva entrada en el puesto %1: %2, %3 puntos.</translation>
+    <message numerus="yes">
+        <source>New entry at place %1: %2, %n points.</source>
+        <translation>
+            <numerusform>Nueva entrada en el puesto %1: %2, %n punto.</numerusform>
+            <numerusform>Nueva entrada en el puesto %1: %2, %n puntos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

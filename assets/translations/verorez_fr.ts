@@ -103,9 +103,12 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
         <source>E&amp;xit</source>
         <translation>&amp;Fin</translation>
     </message>
-    <message>
-        <source>New entry at place %1: %2, %3 points.</source>
-        <translation>Nouvelle entrée à la place %1 : %2, %3 points.</translation>
+    <message numerus="yes">
+        <source>New entry at place %1: %2, %n points.</source>
+        <translation>
+            <numerusform>Nouvelle entrée à la place %1 : %2, %n point.</numerusform>
+            <numerusform>Nouvelle entrée à la place %1 : %2, %n points.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

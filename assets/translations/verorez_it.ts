@@ -103,9 +103,12 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
     </message>
-    <message>
-        <source>New entry at place %1: %2, %3 points.</source>
-        <translation>Nuovo record al posto %1: %2, %3 punti.</translation>
+    <message numerus="yes">
+        <source>New entry at place %1: %2, %n points.</source>
+        <translation>
+            <numerusform>Nuovo record al posto %1: %2, %n punto.</numerusform>
+            <numerusform>Nuovo record al posto %1: %2, %n punti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

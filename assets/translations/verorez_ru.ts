@@ -103,9 +103,13 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
         <source>E&amp;xit</source>
         <translation>&amp;Уйти</translation>
     </message>
-    <message>
-        <source>New entry at place %1: %2, %3 points.</source>
-        <translation>Новая запись на месте %1: %2, очков: %3.</translation>
+    <message numerus="yes">
+        <source>New entry at place %1: %2, %n points.</source>
+        <translation>
+            <numerusform>Новая запись на месте %1: %2, %n очко.</numerusform>
+            <numerusform>Новая запись на месте %1: %2, %n очка.</numerusform>
+            <numerusform>Новая запись на месте %1: %2, %n очков.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

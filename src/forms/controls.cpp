@@ -15,6 +15,7 @@
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <algorithm>
 #include <qdrawutil.h>
@@ -112,6 +113,153 @@ void LineControl::paintEvent(QPaintEvent *)
     p.drawLine(lineInPixels().translated(-pos()));
 }
 
+namespace {
+
+// The name box as a screen reader sees it: Qt's own line edit interface but for one thing. Qt
+// reports no run of text attributes (each run empty, at its offset), and Orca, joining such
+// runs, reads the box's text without its last character ("Your Nam"); here the whole text is
+// one run.
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface
+{
+public:
+    explicit TextBoxAccessible(TextBox *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    TextBox *box() const { return static_cast<TextBox *>(object()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value)
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = box()->echoMode() != QLineEdit::Normal;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The text.
+    QString text(int start, int end) const override
+    {
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        // One run, without attributes, over the whole text.
+        *start = 0;
+        *end = std::max(characterCount(), offset);
+        return QString();
+    }
+    QRect characterRect(int offset) const override
+    {
+        const QRect r = box()->characterRect(offset);
+        return r.isNull() ? r : QRect(box()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override
+    {
+        box()->setCursorPosition(end);
+        box()->setCursorPosition(start);
+    }
+    // The caret and the selection.
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !box()->hasSelectedText())
+            return;
+        *start = box()->selectionStart();
+        *end = box()->selectionEnd();
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+    // Editing, as Qt's own does it: the whole text set anew, which the box's owner checks.
+    void deleteText(int start, int end) override
+    {
+        box()->setText(box()->text().remove(start, end - start));
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        box()->setText(box()->text().insert(offset, text));
+    }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        box()->setText(box()->text().replace(start, end - start, text));
+    }
+};
+
+QAccessibleInterface *textBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TextBox"))
+        return new TextBoxAccessible(static_cast<TextBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TextBox::TextBox(const QString &text, QWidget *parent) : QLineEdit(text, parent)
+{
+    static const bool accessible = (QAccessible::installFactory(textBoxAccessible), true);
+    Q_UNUSED(accessible);
+}
+
+QRect TextBox::characterRect(int offset) const
+{
+    const QString t = text();
+    if (offset < 0 || offset >= t.size())
+        return QRect();
+    // Where the box draws its text: inside its frame and margins, two pixels in (as Qt's line
+    // edit does), aligned as it is set. A text wider than the box scrolls, which this ignores.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inside = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins())
+                             .adjusted(2, 0, -2, 0);
+    const QFontMetrics metrics(font());
+    const int width = metrics.horizontalAdvance(t);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    const int left = align & Qt::AlignRight     ? inside.right() + 1 - width
+                     : align & Qt::AlignHCenter ? inside.left() + (inside.width() - width) / 2
+                                                : inside.left();
+    const int top = inside.top() + (inside.height() - metrics.height()) / 2;
+    return QRect(left + metrics.horizontalAdvance(t.left(offset)), top,
+                 metrics.horizontalAdvance(t.mid(offset, 1)), metrics.height());
+}
+
 bool TextBox::typesText(Qt::KeyboardModifiers modifiers)
 {
     // On X11 AltGr comes as the group switch, not as Alt.
@@ -125,11 +273,19 @@ void TextBox::setRefusal(std::function<QString(const QString &)> firstRefused)
     m_firstRefused = std::move(firstRefused);
 }
 
-bool TextBox::refuses(const QString &text)
+QString TextBox::withInserted(const QString &inserted) const
+{
+    const QString t = text();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : cursorPosition();
+    return t.left(from) + inserted + t.mid(to);
+}
+
+bool TextBox::refuses(const QString &inserted)
 {
     if (!m_firstRefused || isReadOnly())
         return false;
-    const QString character = m_firstRefused(text);
+    const QString character = m_firstRefused(withInserted(inserted));
     if (character.isEmpty())
         return false;
     emit refused(character);
@@ -186,7 +342,9 @@ void TextBox::dropEvent(QDropEvent *event)
 namespace {
 
 constexpr int MessageTipMs = 8000;
-constexpr int MessageTipWidth = 360;
+// The smallest text a message shrinks to where its area is small (a large desktop font, a
+// window laid out smaller to fit the screen).
+constexpr qreal MessageTipMinPoints = 6;
 
 QAccessibleInterface *messageTipAccessible(const QString &className, QObject *object)
 {
@@ -197,44 +355,66 @@ QAccessibleInterface *messageTipAccessible(const QString &className, QObject *ob
 
 } // namespace
 
-MessageTip::MessageTip(QWidget *anchor)
-    // Clicks go through it, to OK below it, say.
-    : QLabel(anchor, Qt::ToolTip | Qt::BypassGraphicsProxyWidget | Qt::WindowTransparentForInput),
-      m_anchor(anchor)
+MessageTip::MessageTip(QWidget *anchor, const QRect &areaTwips)
+    // A child of the control's parent, not a window of its own: it moves with the window, stays
+    // on it, and takes no input, so a click near it reaches what lies beside.
+    : QLabel(anchor->parentWidget()), m_anchor(anchor), m_areaTwips(areaTwips)
 {
     static const bool accessible = (QAccessible::installFactory(messageTipAccessible), true);
     Q_UNUSED(accessible);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
     setPalette(QToolTip::palette());
-    setFont(QToolTip::font());
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setMargin(4);
+    setMargin(3);
     setWordWrap(true);
+    hide();
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(MessageTipMs);
     connect(&m_timeout, &QTimer::timeout, this, &QWidget::hide);
     anchor->installEventFilter(this);
 }
 
+QRect MessageTip::area() const
+{
+    const QWidget *ref = parentWidget();
+    const QPoint topLeft(twips::toPixels(m_areaTwips.left(), ref),
+                         twips::toPixels(m_areaTwips.top(), ref));
+    const QPoint end(twips::toPixels(m_areaTwips.left() + m_areaTwips.width(), ref),
+                     twips::toPixels(m_areaTwips.top() + m_areaTwips.height(), ref));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
 void MessageTip::showMessage(const QString &text)
 {
-    hide();
+    hide(); // shown anew: the accessibility tree hears it appear again
     setText(text);
     setAccessibleName(text);
-    // On one line where it fits the wider of the control and a third of a small screen, in as
-    // few lines as that allows where not.
+    // On one line where it fits the area, wrapped to the area's width where not, and in a
+    // smaller font where even that is too tall.
+    const QRect room = area();
     const int chrome = 2 * (margin() + frameWidth()) + 2;
-    const int width = std::min(fontMetrics().horizontalAdvance(text) + chrome,
-                               std::max(m_anchor->width(), MessageTipWidth));
-    resize(width, heightForWidth(width));
-    move(m_anchor->mapToGlobal(QPoint(0, m_anchor->height())));
+    QFont f = QToolTip::font();
+    int width = room.width();
+    for (;;) {
+        setFont(f);
+        width = std::min(fontMetrics().horizontalAdvance(text) + chrome, room.width());
+        if (heightForWidth(width) <= room.height() || f.pointSizeF() <= MessageTipMinPoints)
+            break;
+        f.setPointSizeF(std::max(MessageTipMinPoints, f.pointSizeF() - 0.5));
+    }
+    const int height = std::min(heightForWidth(width), room.height());
+    // Beside the control: from its left edge as far as the area allows, against the area's edge
+    // nearest to it.
+    const QRect at = m_anchor->geometry();
+    const int left = std::clamp(at.left(), room.left(), room.right() + 1 - width);
+    const int top = at.top() >= room.bottom() ? room.bottom() + 1 - height : room.top();
+    setGeometry(left, top, width, height);
+    raise();
     show();
-    // Qt tells the accessibility tree of no tooltip window's show (so that a screen reader on
-    // another desktop does not read real tooltips twice); this one is to be read once.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
     m_timeout.start();
 }
 

@@ -62,19 +62,24 @@ private:
 // characters on many keyboards, still types them.
 //
 // A text box can be given a rule for what it refuses: a typed key, a paste (by its key), an input
-// method's text or a drop that holds a refused character changes nothing, not even the
-// selection, and the box says which character it was.
+// method's text or a drop that would leave a refused character in the box changes nothing, not
+// even the selection, and the box says which character it was. The rule sees the whole text the
+// edit would leave, so that a combining accent typed after its letter is judged with it.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    TextBox(const QString &text, QWidget *parent);
 
     // Whether a key press may type its text: not with Alt, Ctrl or Meta held, unless AltGr is.
     static bool typesText(Qt::KeyboardModifiers modifiers);
 
     // The rule: the first character of a text that the box refuses, or an empty text.
     void setRefusal(std::function<QString(const QString &)> firstRefused);
+    // The text the box would hold with this inserted in place of the selection, or at the cursor.
+    QString withInserted(const QString &inserted) const;
+    // Where the character at the offset is drawn, in the box's coordinates; empty past the end.
+    QRect characterRect(int offset) const;
 
 signals:
     void refused(const QString &character);
@@ -85,26 +90,33 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // Whether the text is refused; says so if it is.
-    bool refuses(const QString &text);
+    // Whether inserting the text is refused; says so if it is.
+    bool refuses(const QString &inserted);
     std::function<QString(const QString &)> m_firstRefused;
 };
 
-// A short message shown for a while just below a control, in the desktop's tooltip colours. A
-// screen reader reads it out as it appears: the accessibility tree shows it as a notification.
+// A short message shown for a while in a free part of a control's window, next to the control,
+// in the desktop's tooltip colours: it covers no control, so the window stays usable while it is
+// up. A screen reader reads it out as it appears: the accessibility tree shows it as a
+// notification.
 class MessageTip : public QLabel
 {
     Q_OBJECT
 public:
-    explicit MessageTip(QWidget *anchor);
+    // The message stands within the area, in twips of the control's parent, as close to the
+    // control as it can: pick a part of the window that holds no control.
+    MessageTip(QWidget *anchor, const QRect &areaTwips);
     // Shows the message, or shows it anew if it is up: a screen reader reads it again.
     void showMessage(const QString &text);
+    // The area in pixels of the control's parent, as the layout stands now.
+    QRect area() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *m_anchor;
+    QRect m_areaTwips;
     QTimer m_timeout;
 };
 

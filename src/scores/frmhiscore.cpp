@@ -111,7 +111,8 @@ void frmHiscore::Form_Activate()
         // What the yellow row shows, for a screen reader: it reads the focused Exit button, and
         // its description, when the window opens.
         cmdExit->setAccessibleDescription(
-            tr("New entry at place %1: %2, %3 points.").arg(r).arg(m_state.PlayerName, score));
+            tr("New entry at place %1: %2, %n points.", nullptr, m_state.Score)
+                .arg(QString::number(r), m_state.PlayerName));
     }
     m_state.NewScorePending = False;
 }

@@ -33,10 +33,24 @@ constexpr int ClientTop = 3375;
 constexpr int ClientWidth = 7080;
 constexpr int ClientHeight = 2820;
 
-// What the name box refuses: a character the file's code page cannot hold, or a control
-// character (a pasted line break or tab), which typing cannot enter either.
-QString firstRefused(const QString &text)
+// Where a refusal is said: the band between the green frame's top and the two boxes, which
+// holds no control, just above the name box.
+const QRect MessageAreaTwips(180, 180, 6720, 870);
+
+// A name as the file would keep it: composed (NFC), so that a letter and its combining accent
+// (e + U+0301, as some keyboards and pasted texts give it) count as the one letter the code
+// page has (é).
+QString composed(const QString &text)
 {
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+// What the name box refuses: a character the file's code page cannot hold, or a control
+// character (a pasted line break or tab), which typing cannot enter either; judged on the
+// composed text.
+QString firstRefused(const QString &raw)
+{
+    const QString text = composed(raw);
     const QString unencodable = cp1252::firstUnencodable(text);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!unencodable.isEmpty() && QStringView(text).mid(i, unencodable.size()) == unencodable)
@@ -58,13 +72,20 @@ public:
     {
     }
 
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
         const QString first = firstRefused(input);
-        if (first.isEmpty())
-            return Acceptable;
-        m_refused(first);
-        return Invalid;
+        if (!first.isEmpty()) {
+            m_refused(first);
+            return Invalid;
+        }
+        // The box holds the composed text, the cursor after the same letters as before.
+        const QString whole = composed(input);
+        if (whole != input) {
+            pos = int(composed(input.left(pos)).size());
+            input = whole;
+        }
+        return Acceptable;
     }
 
 private:
@@ -74,16 +95,21 @@ private:
 // The name the dialog offers first, which is no player's name.
 constexpr char DefaultName[] = QT_TRANSLATE_NOOP("frmPoints", "Your Name");
 
-// A character as the player can read it in a message: itself, or its code where it shows
-// nothing (a control character, half a pair).
+// A character as the player can read it in a message: itself; a combining mark on a dotted
+// circle, with its code, since alone it would sit on the quote before it; only its code where it
+// shows nothing (a control character, a space, half a pair).
 QString readable(const QString &character)
 {
     const char32_t code = character.size() == 2
                               ? QChar::surrogateToUcs4(character.at(0), character.at(1))
                               : character.at(0).unicode();
+    const QString number =
+        QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+    if (QChar::isMark(code))
+        return u"\"\u25CC"_qs + character + u"\" ("_qs + number + u')';
     if (QChar::isPrint(code) && !QChar::isSpace(code))
         return u'"' + character + u'"';
-    return QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+    return number;
 }
 
 } // namespace
@@ -111,13 +137,19 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     // undoes, and a screen reader's editing, which sets the text past it and is put back here.
     txtName->setValidator(new CodePageValidator(
         [this](const QString &character) { nameRefused(character); }, txtName));
+    // The offered name is what a refused edit puts back until the player's own storable name
+    // replaces it: in the player's language, whatever the first edit is.
+    m_storableName = txtName->text();
     connect(txtName, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (firstRefused(text).isEmpty())
-            m_storableName = text;
-        else
+        if (!firstRefused(text).isEmpty())
             txtName->setText(m_storableName);
+        else if (const QString whole = composed(text); whole != text)
+            txtName->setText(whole);
+        else
+            m_storableName = text;
     });
-    nameMessage = named(new MessageTip(txtName), u"nameMessage");
+    nameMessage = named(new MessageTip(txtName, MessageAreaTwips), u"nameMessage");
+    txtName->installEventFilter(this);
     connect(txtName, &QLineEdit::textEdited, nameMessage, &QWidget::hide);
     twips::place(txtName, 480, 1080, 2895, 495);
 
@@ -189,7 +221,19 @@ void frmPoints::showEvent(QShowEvent *event)
     // The name of the last game is offered whole, so that typing replaces it; a name half typed
     // when the dialog was minimized stays as it was.
     if (!event->spontaneous())
-        txtName->selectAll();
+        m_offerWhole = true;
+}
+
+bool frmPoints::eventFilter(QObject *watched, QEvent *event)
+{
+    // The name is selected once the box has the keyboard, just after a screen reader has been
+    // told so: it then reads the box, selection and all, once. Selected before, the change would
+    // be read out on its own first, and the box then again.
+    if (watched == txtName && event->type() == QEvent::FocusIn && m_offerWhole) {
+        m_offerWhole = false;
+        QMetaObject::invokeMethod(txtName, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void frmPoints::Form_Activate()

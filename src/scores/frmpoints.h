@@ -23,6 +23,7 @@ protected:
     void frameClose() override;
     void applyColours() override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class TestAccess<frmPoints>;
@@ -43,7 +44,8 @@ private:
     LineControl *Line4;
     MessageTip *nameMessage; // why the name box refused a character
 
-    QString m_storableName = QStringLiteral("Your Name"); // the name box's last storable text
+    QString m_storableName;    // the name box's last storable text
+    bool m_offerWhole = false; // the name is to be selected when the box next gets the keyboard
     GameState &m_state;
     MessageBox &m_messages;
     ScoreWindows &m_windows;

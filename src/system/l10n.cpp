@@ -128,6 +128,11 @@ QString load()
                 l.translators.push_back(std::move(qt));
             break;
         }
+        // The game's own English has a catalogue for its plurals alone ("1 point").
+        auto english = std::make_unique<QTranslator>();
+        if (l.language.isEmpty() && !directory.isEmpty() &&
+            english->load(QStringLiteral("verorez_en"), directory))
+            l.translators.push_back(std::move(english));
     }
     QCoreApplication *app = QCoreApplication::instance();
     if (app && l.installedIn != app) {

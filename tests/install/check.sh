@@ -25,6 +25,8 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix"/share/me
     fail "the AppStream file does not name the licence GPL-3.0-or-later"
 # The catalogues where the program looks for them, and the menu entry's and AppStream file's
 # texts translated.
+[ -s "$prefix/share/verorez/translations/verorez_en.qm" ] ||
+    fail "share/verorez/translations/verorez_en.qm (English plurals) is missing"
 for language in de es fr it ru; do
     [ -s "$prefix/share/verorez/translations/verorez_$language.qm" ] ||
         fail "share/verorez/translations/verorez_$language.qm is missing"

@@ -15,7 +15,10 @@ status=0
 for ts in "$source"/assets/translations/verorez_*.ts; do
     cp "$ts" "$out/"
     copy=$out/$(basename "$ts")
-    "$lupdate" -no-obsolete -locations none "${sources[@]}" -ts "$copy" >"$out/log" 2>&1
+    # English keeps only the texts with plurals.
+    only=()
+    [ "$(basename "$ts")" = verorez_en.ts ] && only=(-pluralonly)
+    "$lupdate" -no-obsolete -locations none "${only[@]}" "${sources[@]}" -ts "$copy" >"$out/log" 2>&1
     if ! cmp -s "$ts" "$copy"; then
         echo "$(basename "$ts") is behind the sources:"
         diff "$ts" "$copy" | head -n 20

@@ -91,6 +91,8 @@ void TestFrmPoints::playGame(int hits)
     QVERIFY(QTest::qWaitForWindowActive(&dialog()));
     QCOMPARE(control<QLineEdit>(dialog(), "txtPoint")->text(),
              QStringLiteral("got %1 points").arg(hits));
+    // The name is offered whole as soon as the box has the keyboard.
+    QTRY_VERIFY(control<QLineEdit>(dialog(), "txtName")->hasSelectedText());
 }
 
 void TestFrmPoints::typeName(const QString &name)
@@ -355,6 +357,16 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold_data()
     // A letter typed after a refused key goes in, and the message goes with it.
     QTest::newRow("a C1 control, named by its code")
         << u"a\u0085b"_qs << u"ab"_qs << QString() << offered << u"U+0085"_qs;
+    // A letter and its combining accent are the one letter the file holds: composed first.
+    const QString renee = u"Ren\u00E9e"_qs;
+    QTest::newRow("a decomposed \u00E9")
+        << u"Rene\u0301e"_qs << renee << QString() << renee << QString();
+    // Composed, c and a caron make a letter the code page lacks, which is refused whole.
+    QTest::newRow("c and a caron")
+        << u"c\u030C"_qs << u"c"_qs << u"\"\u010D\""_qs << offered << u"\"\u010D\""_qs;
+    // An accent on no letter that takes it is shown on a dotted circle, with its code.
+    const QString lone = u"\"\u25CC\u0301\" (U+0301)"_qs;
+    QTest::newRow("an accent on x") << u"x\u0301"_qs << u"x"_qs << lone << offered << lone;
     // Windows-1252 has bytes for the C0 controls, but typing cannot enter them: a paste cannot
     // either.
     QTest::newRow("a pasted line break and tab")
@@ -458,13 +470,40 @@ void TestFrmPoints::screenReaderHearsTheScore()
     playGame(3);
     QCOMPARE(name->accessibleDescription(),
              u"Time is up: you got 3 points. Type your name and press Enter."_qs);
+    // The box reads whole: its text is one run, however a reader asks (Orca joins the runs it
+    // is given, and read Qt's empty ones as all but the last character).
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(name)->textInterface();
+    QVERIFY(text);
+    for (int offset : {0, 1, 2}) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, 3));
+    }
+    QCOMPARE(text->text(0, text->characterCount()), u"Eve"_qs);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::make_pair(start, end), std::make_pair(0, 3)); // offered whole
+    // Each letter where it is drawn: inside the box, in order, the last at its right edge.
+    const QRect box(name->mapToGlobal(QPoint()), name->size());
+    QRect before;
+    for (int i = 0; i < 3; ++i) {
+        const QRect r = text->characterRect(i);
+        QVERIFY2(box.contains(r), qPrintable(QString::number(i)));
+        QVERIFY(before.isNull() || r.left() >= before.right());
+        const int at = text->offsetAtPoint(r.center()); // the nearest edge of the letter
+        QVERIFY2(at == i || at == i + 1, qPrintable(QString::number(at)));
+        before = r;
+    }
+    QVERIFY(box.right() - before.right() < 12); // right-aligned
+    QVERIFY(text->characterRect(3).isNull());
 
     QAccessibleInterface *client = QAccessible::queryAccessibleInterface(dialog().client());
     QSet<QObject *> shown;
     for (int i = 0; i < client->childCount(); ++i)
         shown.insert(client->child(i)->object());
     QCOMPARE(shown, (QSet<QObject *>{name, control<QLineEdit>(dialog(), "txtPoint"),
-                                     control<QPushButton>(dialog(), "cmdOK")}));
+                                     control<QPushButton>(dialog(), "cmdOK"),
+                                     control<MessageTip>(dialog(), "nameMessage")}));
 }
 
 // A name fits a record of the high-score file: the box takes 126 characters and no more.

@@ -2,6 +2,7 @@
 // The player's language: the catalogue the locale picks, every catalogue complete, every
 // translated text within its control in the control's own font, windows of unchanged sizes,
 // access keys that stay apart, and the untouched name refused in every language.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -31,17 +32,17 @@ namespace {
 const QStringList Languages = {u"de"_qs, u"es"_qs, u"fr"_qs, u"it"_qs, u"ru"_qs};
 
 // One language's catalogues, the game's and Qt's, installed for as long as it lives; "en"
-// installs none, as the program does under an English locale.
+// installs the game's plurals alone, as the program does under an English locale.
 class Language
 {
 public:
     explicit Language(const QString &name)
     {
-        if (name == u"en")
-            return;
         QVERIFY2(m_game.load(u"verorez_"_qs + name, QStringLiteral(VEROREZ_TRANSLATIONS)),
                  qPrintable(u"no catalogue verorez_"_qs + name));
         QVERIFY(QCoreApplication::installTranslator(&m_game));
+        if (name == u"en")
+            return; // the game's own texts, with the catalogue of their plurals
         if (m_qt.load(u"qtbase_"_qs + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&m_qt);
     }
@@ -187,6 +188,10 @@ private slots:
     void accessKeysApart();
     void untouchedNameRefused_data();
     void untouchedNameRefused();
+    void refusalCoversNoControl_data();
+    void refusalCoversNoControl();
+    void scoresSaidInPlural_data();
+    void scoresSaidInPlural();
 
 private:
     void allLanguages(bool withEnglish);
@@ -490,6 +495,105 @@ void TestTranslations::untouchedNameRefused()
     for (int p = 2; p <= 10; ++p)
         QCOMPARE(records::textOf(stored, 2 + p), "Name" + QByteArray::number(p - 1));
     QCOMPARE(records::textOf(stored, 13), QByteArray("5"));
+}
+
+void TestTranslations::refusalCoversNoControl_data()
+{
+    allLanguages(true);
+}
+
+// In every language, a refused edit keeps the offered name in that language, and the message
+// that says why stands inside the green frame, over no control, its text whole, while the
+// dialog keeps its layout: OK can be pressed at once.
+void TestTranslations::refusalCoversNoControl()
+{
+    QFETCH(QString, language);
+    Language installed(language);
+    TestProgram test;
+    test.game().showForm();
+    test.playGame(5);
+    frmPoints &dialog = test.program.pointsWindow();
+    QLineEdit *name = control<QLineEdit>(dialog, "txtName");
+    const QString offered = name->text();
+    // The first edit, refused, comes through the accessibility tree (a screen reader's, an
+    // on-screen keyboard's), past the box's own checks.
+    QAccessible::queryAccessibleInterface(name)->editableTextInterface()->replaceText(
+        0, int(offered.size()), u"\u4E2D"_qs);
+    QCOMPARE(name->text(), offered);
+    // A lone accent gives the longest message: the accent on its circle and its code.
+    name->setFocus();
+    name->selectAll();
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, u"\u0301"_qs, Qt::NoModifier);
+    QCOMPARE(name->text(), offered);
+    MessageTip *message = control<MessageTip>(dialog, "nameMessage");
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(u"U+0301"_qs), qPrintable(message->text()));
+    const QRect at = message->geometry();
+    QVERIFY2(message->heightForWidth(at.width()) <= at.height(), qPrintable(message->text()));
+    for (QWidget *other : dialog.client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != message)
+            QVERIFY2(!at.intersects(other->geometry()), qPrintable(other->objectName()));
+    }
+    const QRect frame(control<LineControl>(dialog, "Line3")->geometry().topLeft(),
+                      control<LineControl>(dialog, "Line2")->geometry().bottomRight());
+    QVERIFY(frame.contains(at));
+    QDir().mkpath(QStringLiteral(VEROREZ_SCREENSHOTS));
+    dialog.grab().save(QStringLiteral(VEROREZ_SCREENSHOTS "/%1-refusal.png").arg(language));
+    // Nothing moved for it.
+    QCOMPARE(dialog.client()->size(), QSize(472, 188));
+    QCOMPARE(control<QPushButton>(dialog, "cmdOK")->geometry(), QRect(192, 120, 89, 53));
+    QCOMPARE(name->geometry(), QRect(32, 72, 193, 33));
+}
+
+void TestTranslations::scoresSaidInPlural_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("said");   // what the table says of its new entry
+    QTest::addColumn<QString>("prompt"); // what the name box says when the dialog opens
+    QTest::newRow("en 1") << u"en"_qs << 1 << u"New entry at place 1: Ada, 1 point."_qs
+                          << u"Time is up: you got 1 point. Type your name and press Enter."_qs;
+    QTest::newRow("en 2") << u"en"_qs << 2 << u"New entry at place 1: Ada, 2 points."_qs
+                          << u"Time is up: you got 2 points. Type your name and press Enter."_qs;
+    QTest::newRow("en 0") << u"en"_qs << 0 << u"New entry at place 1: Ada, 0 points."_qs
+                          << u"Time is up: you got 0 points. Type your name and press Enter."_qs;
+    QTest::newRow("de 1") << u"de"_qs << 1 << u"Neuer Eintrag auf Platz 1: Ada, 1 Punkt."_qs
+                          << u"Die Zeit ist um: Du hast 1 Punkt. Gib deinen Namen ein und "
+                             u"drücke die Eingabetaste."_qs;
+    QTest::newRow("fr 0") << u"fr"_qs << 0 << u"Nouvelle entrée à la place 1 : Ada, 0 point."_qs
+                          << QString();
+    QTest::newRow("ru 1") << u"ru"_qs << 1 << u"Новая запись на месте 1: Ada, 1 очко."_qs
+                          << QString();
+    QTest::newRow("ru 3") << u"ru"_qs << 3 << u"Новая запись на месте 1: Ada, 3 очка."_qs
+                          << QString();
+    QTest::newRow("ru 5") << u"ru"_qs << 5 << u"Новая запись на месте 1: Ada, 5 очков."_qs
+                          << QString();
+    QTest::newRow("ru 21") << u"ru"_qs << 21 << u"Новая запись на месте 1: Ada, 21 очко."_qs
+                           << QString();
+}
+
+// A screen reader hears the score with the number's own form in every language, the English
+// "1 point" included; the points box keeps its one wording, "got 1 points".
+void TestTranslations::scoresSaidInPlural()
+{
+    QFETCH(QString, language);
+    QFETCH(int, score);
+    QFETCH(QString, said);
+    QFETCH(QString, prompt);
+    Language installed(language);
+    TestProgram test;
+    test.game().showForm();
+    test.playGame(score);
+    frmPoints &dialog = test.program.pointsWindow();
+    if (!prompt.isEmpty())
+        QCOMPARE(control<QLineEdit>(dialog, "txtName")->accessibleDescription(), prompt);
+    if (language == u"en")
+        QCOMPARE(control<QLineEdit>(dialog, "txtPoint")->text(), u"got %1 points"_qs.arg(score));
+    control<QLineEdit>(dialog, "txtName")->setText(u"Ada"_qs);
+    QTest::mouseClick(control<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    QVERIFY(test.program.hiscoreWindow().isVisible());
+    QCOMPARE(control<QPushButton>(test.program.hiscoreWindow(), "cmdExit")->accessibleDescription(),
+             said);
 }
 
 QTEST_MAIN(TestTranslations)

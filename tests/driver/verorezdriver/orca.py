@@ -45,6 +45,22 @@ def utterance(line):
     return m.group(1) if m else None
 
 
+def _silent_voice(directory):
+    """A speech server configuration whose one voice says nothing, at once. Orca logs what it
+    speaks whatever the voice does; the stand-in voice of a machine without a synthesizer plays
+    a sound file instead, and on a busy machine Orca's cancel of it (at every key press) can
+    wait for good, leaving Orca deaf to the rest of the test."""
+    os.makedirs(os.path.join(directory, "modules"), exist_ok=True)
+    with open(os.path.join(directory, "speechd.conf"), "w") as f:
+        f.write('AddModule "silent" "sd_generic" "silent.conf"\n'
+                'DefaultModule silent\n'
+                'LanguageDefaultModule "en" "silent"\n')
+    with open(os.path.join(directory, "modules", "silent.conf"), "w") as f:
+        f.write('GenericExecuteSynth "true"\n'
+                'AddVoice "en" "MALE1" "silent"\n')
+    return directory
+
+
 class ScreenReader:
     """Orca, and the speech server it talks to, on a session made with sound=True."""
 
@@ -59,7 +75,8 @@ class ScreenReader:
         socket = os.path.join(env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         speechd = Service("speech-dispatcher",
                           ["speech-dispatcher", "--run-single", "--timeout", "0",
-                           "--communication-method", "unix_socket", "--socket-path", socket],
+                           "--communication-method", "unix_socket", "--socket-path", socket,
+                           "--config-dir", _silent_voice(session.new_dir("speechd-config"))],
                           env, os.path.join(session.tmp, "speechd.log"),
                           watchdog=session._watchdog_in)
         session.services.append(speechd)
