@@ -57,17 +57,24 @@ def expect_game_first(session, splash_window, game_window, seconds=3):
         if watcher._thread is None:
             watcher.pump()
         log = list(watcher.log)
-        shown = [next((i for i, e in enumerate(log) if e.window == w and e.mapped), None)
+        # From this splash window's map on: the X server may give an earlier program's window
+        # ids again.
+        start = max((i for i, e in enumerate(log) if e.window == splash_window and e.mapped),
+                    default=None)
+        if start is None:
+            return None
+        shown = [next((i for i in range(start, len(log))
+                       if log[i].window == w and log[i].mapped), None)
                  for w in {game_window, frame}]
-        hidden = next((i for i, e in enumerate(log)
-                       if e.window == splash_window and not e.mapped), None)
+        hidden = next((i for i in range(start, len(log))
+                       if log[i].window == splash_window and not log[i].mapped), None)
         if None in shown or hidden is None:
             return None
-        return log, max(shown), hidden
+        return log, start, max(shown), hidden
 
-    log, shown, hidden = wait_until(events, seconds, "the X map events of the hand-over")
+    log, start, shown, hidden = wait_until(events, seconds, "the X map events of the hand-over")
     check(shown < hidden,
-          f"the splash window was unmapped before the game window was shown: {log}")
+          f"the splash window was unmapped before the game window was shown: {log[start:]}")
     return log[hidden].at - log[shown].at
 
 
