@@ -14,7 +14,7 @@ bool HeldAccessKeys::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
-        m_keys[key->key()].released = key->timestamp();
+        m_released[key->key()] = key->timestamp();
         return false;
     }
     if (event->type() != QEvent::ShortcutOverride)
@@ -22,10 +22,8 @@ bool HeldAccessKeys::eventFilter(QObject *, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (!key->modifiers().testFlag(Qt::AltModifier))
         return false;
-    heldkey::Times &times = m_keys[key->key()];
-    const heldkey::Step s =
-        heldkey::press(key->key(), key->timestamp(), key->isAutoRepeat(), times, m_last);
-    times = s.times;
+    const heldkey::Step s = heldkey::press(key->key(), key->timestamp(), key->isAutoRepeat(),
+                                           m_released.value(key->key()), m_last);
     m_last = s.last;
     if (!s.repeat)
         return false;

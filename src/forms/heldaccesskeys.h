@@ -8,21 +8,15 @@
 
 // A held key repeats; a held access key would press its button again and again, and a repeat
 // can land on another window: Alt+X held in the table leaves it and then ends the game. An access
-// key acts once per press, as a click does. Qt flags the repeats, but not always: X sends each as
-// a release and a press at the same moment, and when the program is busy Qt may not pair them. So
-// the keys are followed here too, by the X server's own times.
+// key acts once per press, as a click does. Only the keyboard can say that a key is held: the X
+// server repeats a held key as a release and a press stamped with one and the same time (Qt's
+// xcb does not ask XKB for detectable auto-repeat), and the Wayland compositor's repeat comes
+// flagged. Qt flags X's repeats too, but only when it finds the pair together in its queue,
+// which a busy program may not; so a press that comes at the very time of its key's last
+// release is a repeat as well. Nothing is guessed from time: a release can reach no window of
+// ours (the window that had the keyboard closed, or a modal one blocked it), and a press after
+// such a release is a new press all the same, one a player expects to act.
 namespace heldkey {
-
-// A key pressed again this long after its last press, with no release seen, was let go in
-// another program's window.
-inline constexpr quint64 LostMs = 1000;
-
-// The X server's times of one key's last press and last release (0 for none yet).
-struct Times
-{
-    quint64 pressed = 0;
-    quint64 released = 0;
-};
 
 // The last press looked at: one press comes by once for each widget from the focused one up to
 // its window, and is the same press each time.
@@ -36,21 +30,18 @@ struct LastPress
 struct Step
 {
     bool repeat; // the press is a repeat of a key held down: it must not act
-    Times times; // the key's times after the press
     LastPress last;
 };
 
 // What a press of key at the X server's time at, flagged by Qt as a repeat or not, is, given
-// that key's times so far and the press looked at last.
-constexpr Step press(int key, quint64 at, bool autoRepeat, Times times, LastPress last)
+// the X server's time of that key's last release seen (0 for none) and the press looked at last.
+constexpr Step press(int key, quint64 at, bool autoRepeat, quint64 released, LastPress last)
 {
     if (at == last.at && key == last.key)
-        return {last.repeat, times, last};
-    const bool stillDown = times.released < times.pressed && at - times.pressed < LostMs;
-    // X sends a repeat as a release and a press at the same instant.
-    const bool sameInstant = times.released == at && at != 0;
-    const bool repeat = autoRepeat || stillDown || sameInstant;
-    return {repeat, {at, times.released}, {key, at, repeat}};
+        return {last.repeat, last};
+    const bool sameInstant = released == at && at != 0;
+    const bool repeat = autoRepeat || sameInstant;
+    return {repeat, {key, at, repeat}};
 }
 
 } // namespace heldkey
@@ -65,6 +56,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QHash<int, heldkey::Times> m_keys;
+    QHash<int, quint64> m_released; // the X server's time of each key's last release
     heldkey::LastPress m_last;
 };

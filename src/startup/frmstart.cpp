@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "forms/controls.h"
 #include "forms/syscolors.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr int PieceMs = 1000;
 constexpr int StopPiecesMs = 3500;
 constexpr int HandOverMs = 8000;
+// The longest the splash waits for the window manager to put the game window on the screen.
+constexpr int AwaitGameWindowMs = 2000;
 
 } // namespace
 
@@ -184,12 +189,38 @@ void frmStart::handOver()
     // The sound system is ready before the game window can start a game: a splash clicked
     // away before it was drawn has not loaded it, and the first hit would wait for it.
     m_sound.prepare();
-    // Unmapped before the game window maps: KWin tells a window from a shown one of the same
-    // title by a number in its caption ("<2>"), and keeps that number for the window's life.
-    // The desktop shows both changes together.
-    hide();
-    if (!game.isVisible())
+    // The game window maps first and the splash goes once it is on the screen and drawn, so
+    // that the desktop never shows through between the two. KWin tells a window from a shown
+    // one of the same title by a number in its caption ("<2>") and keeps that number for the
+    // window's life, so the splash gives up its title just as the game window is about to map
+    // (at its show event, after any message its load shows over the splash).
+    if (!game.isVisible()) {
+        m_showingGame = &game;
+        game.installEventFilter(this);
         game.showForm();
+        game.removeEventFilter(this);
+        m_showingGame = nullptr;
+    }
+    QWindow *shown = game.windowHandle();
+    if (!isVisible() || !game.isVisible() || !shown || shown->isExposed()) {
+        leave();
+        return;
+    }
+    // The window manager maps the game window in its own time; a queued call lets the game
+    // window draw its first picture before the splash goes. One that is never shown (kept
+    // minimized) lets the splash go a moment later all the same.
+    m_awaitedWindow = shown;
+    shown->installEventFilter(this);
+    QTimer::singleShot(AwaitGameWindowMs, this, &frmStart::leave);
+}
+
+void frmStart::leave()
+{
+    if (m_awaitedWindow) {
+        m_awaitedWindow->removeEventFilter(this);
+        m_awaitedWindow = nullptr;
+    }
+    hide();
     // Hidden for good: give back the native window and its screen-sized backing store.
     if (windowHandle())
         destroy();
@@ -204,6 +235,11 @@ void frmStart::frameClose()
 
 bool frmStart::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_showingGame && event->type() == QEvent::Show && isVisible())
+        setWindowTitle(QString());
+    if (watched == m_awaitedWindow && event->type() == QEvent::Expose &&
+        m_awaitedWindow->isExposed())
+        QMetaObject::invokeMethod(this, &frmStart::leave, Qt::QueuedConnection);
     if (watched == client()) {
         if (event->type() == QEvent::Paint && !m_painted) {
             // Queued, so that the first paint is finished and flushed to the window system

@@ -41,6 +41,8 @@ private:
     void imgLogoText_Click();
 
     void handOver();
+    // Hides the splash for good, once the game window is on the screen.
+    void leave();
 
     // Listed front to back, as they overlap.
     PictureControl *imgLogoText;
@@ -52,6 +54,8 @@ private:
 
     SoundCue &m_sound;
     GameWindows &m_windows;
+    Form *m_showingGame = nullptr;     // the game window while the hand-over shows it
+    QPointer<QWindow> m_awaitedWindow; // the game window's, until it is on the screen
     bool m_handedOver = false;
     bool m_clientPressed = false;
     bool m_painted = false;

@@ -42,6 +42,8 @@ def splash_frame(s, game, platform):
     """The splash window's frame stays inside the work area from its first show to the
     hand-over: looked at until the game window takes over."""
     splash = v.splash(s, game, seconds=20)
+    window = wait_until(splash.window, 3, "the splash window's X window") if platform == "xcb" \
+        else None
     area = s.kwin.work_area()
     seen = []
     while not any(f.showing() and f.find_all(name="Counter") for f in s.a11y.frames(game)):
@@ -59,7 +61,7 @@ def splash_frame(s, game, platform):
         # As under openbox: the fixed frame covering the work area, once KWin has framed it.
         check(seen[-1] == area, f"the splash window's frame was {seen[-1]} at last, not the "
               f"work area {area}")
-    return splash
+    return window
 
 
 def title(s, game):
@@ -101,13 +103,19 @@ def dialog_on_top(s, game, what):
 
 
 def body(s, verorez, platform, whole_game=True):
+    s.watcher.start()  # the hand-over's map events on X, timed as they come
     game = s.launch(verorez, cwd=s.new_dir("run1"), env={"QT_QPA_PLATFORM": platform})
-    splash_frame(s, game, platform)
+    splash_window = splash_frame(s, game, platform)
     frame = v.game_window(s, game, seconds=15)
     wait_until(lambda: not any(f.showing() and not f.find_all(name="Counter")
                                for f in s.a11y.frames(game)), 3, "the splash window to go")
     window = title(s, game)
     s.log(f"KWin shows the game window as {window.caption!r}")
+    if platform == "xcb":
+        overlap = v.expect_game_first(s, splash_window,
+                                      wait_until(frame.window, 3, "the game window's X window"))
+        s.log(f"the game window was mapped {overlap * 1000:.0f} ms before the splash window was "
+              "unmapped")
     if not whole_game:
         frame.find("push button", "Exit").press()
         game.expect_exit(10, 0, "the Exit button")

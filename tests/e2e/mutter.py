@@ -97,6 +97,9 @@ def hand_over(s, game, platform):
     if platform == "xcb":
         window = wait_until(frame.window, 3, "the game window's X window")
         check(s.x.is_maximized(window), "the game window is not maximized")
+        overlap = v.expect_game_first(s, win, window)
+        s.log(f"the game window was mapped {overlap * 1000:.0f} ms before the splash window was "
+              "unmapped")
     s.log(f"a real click on the splash window handed over to the game window within "
           f"{after:.1f} s; it has the focus")
     return frame, t0
@@ -104,6 +107,7 @@ def hand_over(s, game, platform):
 
 def desktop(s, verorez, platform):
     inp = s.input
+    s.watcher.start()  # the hand-over's map events, timed as they come
     if platform == "xcb":
         # As GNOME starts it from its menu: WAYLAND_DISPLAY and DISPLAY set, no platform named.
         game = s.launch(verorez, cwd=s.new_dir("run1"), env={"QT_QPA_PLATFORM": None})
@@ -200,6 +204,7 @@ HITS = 4
 
 def game(s, verorez, platform):
     inp = s.input
+    s.watcher.start()
     game = s.launch(verorez, cwd=s.new_dir("run1"), env={"QT_QPA_PLATFORM": platform})
     expect_platform(s, game, platform, f"started with QT_QPA_PLATFORM={platform}")
     frame, _ = hand_over(s, game, platform)

@@ -183,12 +183,15 @@ def slow_cue_file(s, verorez):
     time.sleep(0.3)  # drawn: the sound module is loaded and the piece cue is being read
     sx, sy, _, _ = splash.extents()
     s.x.click(sx + 900, sy + 700)
-    v.game_window(s, Game, seconds=15)
+    frame = v.game_window(s, Game, seconds=15)
     took = now() - started
     check(took < 4.5, f"the game window came {took:.1f} s after the start, though the splash was "
           "clicked at once: the windows waited for the cue file")
     s.log(f"with the piece cue's file held 5 s at each read, the splash was clicked away and the "
           f"game window up {took:.1f} s after the start")
+    # Shown to the accessibility tree is not yet on the screen: the key waits for the window
+    # to have the keyboard, as a player's would.
+    v.focus(s, wait_until(frame.window, 5, "the game window's X window"), "game window")
     s.x.key("ctrl+q")
     tracer.expect_exit(15, what="File > Exit while a cue file was still being read")
 
@@ -233,7 +236,8 @@ def slow_bad_cue_beeps(s, verorez):
     check(beeps == 1, f"{beeps} beeps for the one bad name cue")
     sx, sy, _, _ = splash.extents()
     s.x.click(sx + 900, sy + 700)
-    v.game_window(s, Game, seconds=10)
+    frame = v.game_window(s, Game, seconds=10)
+    v.focus(s, wait_until(frame.window, 5, "the game window's X window"), "game window")
     s.x.key("ctrl+q")
     tracer.expect_exit(15, what="File > Exit")
     lines = [ln for ln in tracer.output().splitlines() if ln.strip()]

@@ -94,7 +94,13 @@ def body(s, verorez):
     check(after < 7, f"the game window came {after:.1f} s after the splash window: not "
           "through the click")
     window = wait_until(frame.window, 3, "the game window's X window")
-    check(v.gone(s, splash_win), "the splash window is still shown beside the game window")
+    wait_until(lambda: v.gone(s, splash_win), 3, "the splash window to go once the game window "
+               "is shown")
+    # The desktop never shows through between the two: the game window (its frame too) is
+    # mapped before the splash window is unmapped.
+    overlap = v.expect_game_first(s, splash_win, window)
+    s.log(f"the game window was mapped {overlap * 1000:.0f} ms before the splash window was "
+          "unmapped")
     check(x.is_maximized(window), "the game window is not maximized")
     # A task bar or a switcher finds the icon in the size it draws, the design's 16-colour
     # 32 x 32 among them.

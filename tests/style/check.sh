@@ -19,11 +19,15 @@ status=0
 
 mapfile -t cxx < <(list '*.cpp' '*.h')
 [ ${#cxx[@]} -gt 0 ] || { echo "no C++ files found"; exit 1; }
-unformatted=()
-for f in "${cxx[@]}"; do
-    clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
-done
-if [ ${#unformatted[@]} -gt 0 ]; then
+# One run over them all: a process a file takes a minute on a busy machine.
+out=$(clang-format --dry-run -Werror "${cxx[@]}" 2>&1 >/dev/null)
+formatter=$?
+mapfile -t unformatted < <(printf '%s\n' "$out" |
+    sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u)
+if [ ${formatter} -ne 0 ] && [ ${#unformatted[@]} -eq 0 ]; then
+    echo "clang-format failed: ${out}"
+    status=1
+elif [ ${#unformatted[@]} -gt 0 ]; then
     echo "not formatted as .clang-format says (tools/dev format puts them right):"
     printf '  %s\n' "${unformatted[@]}"
     status=1

@@ -230,17 +230,19 @@ void TestPlatform::heldAccessKeyActsOnce_data()
         << QList{press(A, 100), press(A, 130, true)} << QList{false, true};
     QTest::newRow("X's repeat: a release and a press at the same instant")
         << QList{press(A, 100), release(A, 600), press(A, 600)} << QList{false, true};
-    QTest::newRow("pressed again with no release seen")
-        << QList{press(A, 100), press(A, 1099)} << QList{false, true};
-    QTest::newRow("no release seen for 1 s: let go in another program")
-        << QList{press(A, 100), press(A, 1100)} << QList{false, false};
+    QTest::newRow("pressed again at once, its release lost to a closed window")
+        << QList{press(A, 100), press(A, 180), press(A, 5000)} << QList{false, false, false};
+    QTest::newRow("a release of another key at the press's instant")
+        << QList{press(A, 100), release(B, 600), press(A, 600)} << QList{false, false};
     QTest::newRow("one press seen by three widgets")
         << QList{press(A, 100), press(A, 100), press(A, 100)} << QList{false, false, false};
     QTest::newRow("one repeat seen by two widgets")
         << QList{press(A, 100), release(A, 600), press(A, 600), press(A, 600)}
         << QList{false, true, true};
-    QTest::newRow("another key pressed while one is held")
-        << QList{press(A, 100), press(B, 150), press(A, 200)} << QList{false, false, true};
+    QTest::newRow("another key's repeats between")
+        << QList{press(A, 100),   release(A, 150), press(B, 200),
+                 release(B, 860), press(B, 860),   press(A, 900)}
+        << QList{false, false, true, false};
     QTest::newRow("another key pressed as one is let go")
         << QList{press(A, 100), release(A, 200), press(B, 200)} << QList{false, false};
     QTest::newRow("presses without times are never repeats")
@@ -249,23 +251,22 @@ void TestPlatform::heldAccessKeyActsOnce_data()
 }
 
 // An access key acts once per press however long it is held, whether or not Qt flags the
-// repeats, and a key let go where the program did not see it does not stay held for good.
+// repeats, and every new press acts, also one whose release before it never reached the program.
 void TestPlatform::heldAccessKeyActsOnce()
 {
     QFETCH(QList<KeyMove>, moves);
     QFETCH(QList<bool>, repeats);
-    QHash<int, heldkey::Times> keys;
+    QHash<int, quint64> released;
     heldkey::LastPress last;
     QList<bool> verdicts;
     for (const KeyMove &m : moves) {
-        heldkey::Times &times = keys[m.key];
         switch (m.kind) {
         case KeyMove::Release:
-            times.released = m.at;
+            released[m.key] = m.at;
             break;
         case KeyMove::Press: {
-            const heldkey::Step s = heldkey::press(m.key, m.at, m.autoRepeat, times, last);
-            times = s.times;
+            const heldkey::Step s =
+                heldkey::press(m.key, m.at, m.autoRepeat, released.value(m.key), last);
             last = s.last;
             verdicts << s.repeat;
             break;

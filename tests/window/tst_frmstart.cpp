@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <map>
 
 #include "access.h"
@@ -29,6 +30,7 @@ private slots:
     void timeline();
     void clicksHandOver_data();
     void clicksHandOver();
+    void gameWindowShownBeforeTheSplashGoes();
     void secondHandOverLeavesTheActiveWindowAlone();
     void closingBeforeTheHandOverEndsTheProgram();
     void realTimers();
@@ -187,7 +189,7 @@ void TestFrmStart::timeline()
         if (handOverAt < 0 && handedOver())
             handOverAt = t;
         if (handOverAt == t) {
-            QVERIFY(s.isHidden());
+            QTRY_VERIFY(s.isHidden());
             QVERIFY(m_test->program.gameWindow().isVisible());
             // A marker that a second load would clear.
             m_test->program.state().NewScorePending = True;
@@ -250,9 +252,64 @@ void TestFrmStart::clicksHandOver()
     }
     QTest::mouseClick(receiver, Qt::LeftButton, {}, pressed);
     QVERIFY(handedOver());
-    QVERIFY(s.isHidden());
+    QTRY_VERIFY(s.isHidden());
     QVERIFY(m_test->program.gameWindow().isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&m_test->program.gameWindow()));
+}
+
+namespace {
+
+// Notes what the splash and the game window look like as each of them changes hands.
+class HandOverWatch : public QObject
+{
+public:
+    HandOverWatch(QWidget &splash, QWidget &game) : m_splash(splash), m_game(game)
+    {
+        splash.installEventFilter(this);
+        game.installEventFilter(this);
+    }
+    bool splashUpAtGameShow = false;
+    QString splashTitleAtGameShow;
+    bool gameExposedAtSplashHide = false;
+    int splashHides = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_game && event->type() == QEvent::Show) {
+            splashUpAtGameShow = m_splash.isVisible();
+            splashTitleAtGameShow = m_splash.windowTitle();
+        } else if (watched == &m_splash && event->type() == QEvent::Hide) {
+            ++splashHides;
+            gameExposedAtSplashHide = m_game.windowHandle() && m_game.windowHandle()->isExposed();
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_splash;
+    QWidget &m_game;
+};
+
+} // namespace
+
+// The desktop never shows through at the hand-over: the game window is on the screen before
+// the splash goes, and the splash has given up its title by then, so that no desktop numbers
+// the game window as a second window of the same title.
+void TestFrmStart::gameWindowShownBeforeTheSplashGoes()
+{
+    m_test->program.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash()));
+    inside(splash()).tmrTimer_Timer();
+    HandOverWatch watch(splash(), m_test->program.gameWindow());
+    inside(splash()).Form_Click();
+    QVERIFY(handedOver());
+    QTRY_VERIFY(splash().isHidden());
+    QVERIFY(watch.splashUpAtGameShow);
+    QVERIFY(watch.splashTitleAtGameShow.trimmed() !=
+            m_test->program.gameWindow().windowTitle().trimmed());
+    QVERIFY(watch.gameExposedAtSplashHide);
+    QCOMPARE(watch.splashHides, 1);
 }
 
 // After a click the 8-second tick hands over again without taking the keyboard from the

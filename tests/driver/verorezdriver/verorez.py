@@ -43,6 +43,41 @@ def expect_fixed_splash(x, window, frame_of=None):
           f"the window manager lets the splash window be {sorted(allowed)}")
 
 
+def expect_game_first(session, splash_window, game_window, seconds=3):
+    """The hand-over shows the game window before it hides the splash window, so that the
+    desktop never shows through between them: the game window and its window manager frame are
+    both mapped before the splash window is unmapped, by the X server's order of events. Reads
+    the session's MapWatcher, which must have been watching since before the program started.
+    Returns the seconds between the game window's map and the splash window's unmap, as the
+    watcher read them (a thread of its own times them as they come)."""
+    x, watcher = session.x, session.watcher
+    frame = x.top_level(game_window)
+
+    def events():
+        if watcher._thread is None:
+            watcher.pump()
+        log = list(watcher.log)
+        # From this splash window's map on: the X server may give an earlier program's window
+        # ids again.
+        start = max((i for i, e in enumerate(log) if e.window == splash_window and e.mapped),
+                    default=None)
+        if start is None:
+            return None
+        shown = [next((i for i in range(start, len(log))
+                       if log[i].window == w and log[i].mapped), None)
+                 for w in {game_window, frame}]
+        hidden = next((i for i in range(start, len(log))
+                       if log[i].window == splash_window and not log[i].mapped), None)
+        if None in shown or hidden is None:
+            return None
+        return log, start, max(shown), hidden
+
+    log, start, shown, hidden = wait_until(events, seconds, "the X map events of the hand-over")
+    check(shown < hidden,
+          f"the splash window was unmapped before the game window was shown: {log[start:]}")
+    return log[hidden].at - log[shown].at
+
+
 def game_window(session, game, seconds=10):
     return session.a11y.wait_frame(game, TITLE, containing="Counter", seconds=seconds)
 

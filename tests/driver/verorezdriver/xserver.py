@@ -201,6 +201,19 @@ class XServer:
         except _WINDOW_ERRORS:
             return None
 
+    def top_level(self, window):
+        """The window's top-level ancestor under the root (its window manager frame), or the
+        window itself when it has none; None if it is gone."""
+        try:
+            w = self.d.create_resource_object("window", window)
+            while True:
+                parent = w.query_tree().parent
+                if parent.id == self.root.id:
+                    return w.id
+                w = parent
+        except _WINDOW_ERRORS:
+            return None
+
     def frame_geometry(self, window):
         """(x, y, width, height) of the window with its window manager frame: the top-level
         ancestor under the root."""
