@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -18,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <qdrawutil.h>
 
 #include "forms/syscolors.h"
@@ -73,8 +75,15 @@ void LineControl::setLine(int x1, int y1, int x2, int y2, int widthPixels)
     m_x2 = x2;
     m_y2 = y2;
     m_width = widthPixels;
+    relayout();
+}
+
+void LineControl::relayout()
+{
+    const double scale = twips::layoutScale(this);
+    m_drawnWidth = scale == 1.0 ? m_width : std::max(1, int(std::lround(m_width * scale)));
     const QLine l = lineInPixels();
-    const int pad = (m_width + 1) / 2;
+    const int pad = (m_drawnWidth + 1) / 2;
     setGeometry(QRect(QPoint(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
                       QPoint(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2())))
                     .adjusted(-pad, -pad, pad, pad));
@@ -109,7 +118,7 @@ QLine LineControl::lineInPixels() const
 void LineControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(colour(), m_width, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(colour(), m_drawnWidth, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(lineInPixels().translated(-pos()));
 }
 
@@ -467,7 +476,14 @@ void TwipsButton::setTwipsGeometry(float left, float top, int width, int height)
 {
     m_left = left;
     m_top = top;
-    resize(twips::toPixels(width, this), twips::toPixels(height, this));
+    m_width = width;
+    m_height = height;
+    relayout();
+}
+
+void TwipsButton::relayout()
+{
+    resize(twips::toPixels(m_width, this), twips::toPixels(m_height, this));
     reposition();
 }
 
@@ -494,8 +510,34 @@ void PictureControl::setPictureFile(const QString &path)
 QPixmap PictureControl::picture()
 {
     if (pixmap().isNull() && !m_file.isEmpty())
-        setPixmap(QPixmap::fromImage(imagefile::read(m_file, "BMP")));
+        setPixmap(render());
     return pixmap();
+}
+
+QPixmap PictureControl::render() const
+{
+    const QImage natural = imagefile::read(m_file, "BMP");
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+    if (natural.isNull() || device == natural.size() || device.isEmpty())
+        return QPixmap::fromImage(natural);
+    const qsizetype dot = m_file.lastIndexOf(u'.');
+    const QString larger = m_file.left(dot) + QStringLiteral("@2x") + m_file.mid(dot);
+    QImage source = QFile::exists(larger) ? imagefile::read(larger, "BMP") : QImage();
+    if (source.isNull())
+        source = natural;
+    if (source.size() != device)
+        source = source.convertToFormat(QImage::Format_RGB32)
+                     .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap drawn = QPixmap::fromImage(source);
+    drawn.setDevicePixelRatio(ratio);
+    return drawn;
+}
+
+void PictureControl::relayout()
+{
+    if (!pixmap().isNull())
+        setPixmap(render());
 }
 
 void PictureControl::setVisible(bool visible)

@@ -41,6 +41,8 @@ public:
     explicit LineControl(QWidget *parent);
 
     void setLine(int x1, int y1, int x2, int y2, int widthPixels);
+    // Draws the line again at its window's layout scale, its width scaled with it.
+    void relayout();
     void setFixedColour(const QColor &colour);
     void setSystemColour(int index);
     QColor colour() const;
@@ -51,7 +53,8 @@ protected:
 
 private:
     int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
-    int m_width = 1;
+    int m_width = 1;      // as designed
+    int m_drawnWidth = 1; // at the window's layout scale
     QColor m_fixed;
     int m_systemIndex = -1;
 };
@@ -147,6 +150,8 @@ public:
     // Both at once: one move of the widget instead of two.
     void setPosition(float left, float top);
     void setTwipsGeometry(float left, float top, int width, int height);
+    // Sizes and places the button again at its window's layout scale.
+    void relayout();
 
 signals:
     // A key went down while the button held the focus: the virtual-key code and the shift state.
@@ -158,10 +163,16 @@ protected:
 private:
     void reposition();
     float m_left = 0, m_top = 0;
+    int m_width = 0, m_height = 0;
 };
 
 // A picture that reports a click on itself. Its bitmap is read when it is first shown or asked
-// for, so that a window whose pictures start hidden does not wait for them.
+// for, so that a window whose pictures start hidden does not wait for them. Where its box is
+// drawn at its natural size (15 twips to the pixel, one device pixel to the logical one) the
+// bitmap is shown as it is; on any other scale, a screen's device pixel ratio or a window's
+// layout scale, the picture is drawn from its twice-as-large variant (the file's name with
+// "@2x" before the extension), smoothly resized to the box's device pixels, so that it stays
+// sharp.
 class PictureControl : public QLabel
 {
     Q_OBJECT
@@ -172,6 +183,8 @@ public:
     // The picture's bitmap, read now if it has not been.
     QPixmap picture();
     void setVisible(bool visible) override;
+    // Draws the picture anew for its box's current size and device pixel ratio.
+    void relayout();
 signals:
     void clicked();
 
@@ -180,6 +193,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QPixmap render() const;
     QString m_file;
     bool m_pressed = false;
 };

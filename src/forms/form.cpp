@@ -7,10 +7,12 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <optional>
 
 #include "forms/activewindow.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
+#include "system/x11window.h"
 
 namespace {
 
@@ -77,7 +79,14 @@ Form::Form(QWidget *parent) : QMainWindow(parent), m_client(new QWidget(this))
 
 void Form::setClientSizeTwips(int width, int height)
 {
-    const QSize client(twips::toPixels(width, this), twips::toPixels(height, this));
+    m_designClient = QSize(width, height);
+    resizeToClient();
+}
+
+void Form::resizeToClient()
+{
+    const QSize client(twips::toPixels(m_designClient.width(), this),
+                       twips::toPixels(m_designClient.height(), this));
     int menuHeight = 0;
     if (QWidget *bar = menuWidget())
         menuHeight = bar->sizeHint().height();
@@ -99,6 +108,7 @@ void Form::showForm()
         m_loading = true;
         Form_Load();
         m_loading = false;
+        fitToScreen();
         showFirstTime();
         // The control that holds the focus shows it from the start, as it would after Tab:
         // Space or Enter act on it, and the player should see which control that is.
@@ -156,6 +166,9 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::showEvent(QShowEvent *event)
 {
+    // Where the frame is known only once the window is shown, the layout fits it then.
+    if (m_followsScreen)
+        QMetaObject::invokeMethod(this, &Form::fitToScreen, Qt::QueuedConnection);
     // The desktop's own shows (a return from minimized) are none of the program's.
     if (!event->spontaneous())
         shown(false);
@@ -172,4 +185,119 @@ void Form::changeEvent(QEvent *event)
         m_lastFocus->isEnabled())
         m_lastFocus->setFocus();
     QMainWindow::changeEvent(event);
+}
+
+// The layout's fit to the screen, kept apart from the rest of the window's life.
+
+namespace {
+
+// The frame that the window manager last drew around any of the program's windows: the best
+// guess for a window not yet framed, before its own frame is reported.
+std::optional<QMargins> lastFrame;
+
+// The size a font was designed at, before any layout scale.
+constexpr char DesignPoints[] = "verorezDesignPoints";
+
+void scaleFont(QWidget *widget, double scale)
+{
+    if (!widget->testAttribute(Qt::WA_SetFont))
+        return;
+    QVariant designed = widget->property(DesignPoints);
+    if (!designed.isValid()) {
+        if (widget->font().pointSizeF() <= 0)
+            return;
+        designed = widget->font().pointSizeF();
+        widget->setProperty(DesignPoints, designed);
+    }
+    QFont f = widget->font();
+    f.setPointSizeF(designed.toDouble() * scale);
+    widget->setFont(f);
+}
+
+} // namespace
+
+double Form::layoutScale() const
+{
+    return twips::layoutScale(this);
+}
+
+void Form::fitLayoutTo(const QRect &area, const QMargins &frame)
+{
+    if (m_designClient.isEmpty())
+        return;
+    // The design size at the screen's dpi, as the window would have it unscaled.
+    const int dpi = logicalDpiX();
+    const QSize layout(twips::toPixels(m_designClient.width(), dpi),
+                       twips::toPixels(m_designClient.height(), dpi));
+    QMargins chrome = frame;
+    if (QWidget *bar = menuWidget())
+        chrome.setTop(chrome.top() + bar->sizeHint().height());
+    const double scale = twips::fitScale(layout, chrome, area.size());
+    if (scale == layoutScale())
+        return;
+    twips::setLayoutScale(this, scale);
+    // Controls that take the window's font take it at the same scale; as designed, they take
+    // it unchanged again.
+    QFont inherited = font();
+    inherited.setPointSizeF(inherited.pointSizeF() * scale);
+    m_client->setFont(scale == 1.0 ? QFont() : inherited);
+    for (QWidget *w : m_client->findChildren<QWidget *>()) {
+        if (w->window() != this)
+            continue; // a control's own pop-up window
+        scaleFont(w, scale);
+        if (auto *line = qobject_cast<LineControl *>(w))
+            line->relayout();
+        else if (auto *button = qobject_cast<TwipsButton *>(w))
+            button->relayout();
+        else
+            twips::place(w);
+        if (auto *picture = qobject_cast<PictureControl *>(w))
+            picture->relayout();
+    }
+    // A maximized window or one of a fixed size keeps the size it has.
+    const bool fixedSize = minimumSize() == maximumSize();
+    if (!isVisible() ||
+        (!fixedSize && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))))
+        resizeToClient();
+}
+
+QMargins Form::frameAround()
+{
+    if (const std::optional<QMargins> reported = x11::frameExtents(this)) {
+        // Reported in the X server's pixels; the layout is in logical ones.
+        lastFrame = *reported / devicePixelRatioF();
+        return *lastFrame;
+    }
+    if (const QWindow *window = windowHandle(); window && !window->frameMargins().isNull()) {
+        lastFrame = window->frameMargins();
+        return *lastFrame;
+    }
+    if (lastFrame)
+        return *lastFrame;
+    // Nothing framed yet: a title bar of about two lines of text, a thin border.
+    const int title = 2 * fontMetrics().height();
+    return QMargins(2, title, 2, 2);
+}
+
+void Form::fitToScreen()
+{
+    // The platform's own frame, where it draws one, is known once the native window exists.
+    winId();
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    fitLayoutTo(s->availableGeometry(), frameAround());
+    if (m_followsScreen)
+        return;
+    m_followsScreen = true;
+    x11::onFrameExtentsChange(this, [this] { fitToScreen(); });
+    QWindow *window = windowHandle();
+    auto follow = [this](QScreen *screen) {
+        if (screen)
+            connect(screen, &QScreen::availableGeometryChanged, this, &Form::fitToScreen,
+                    Qt::UniqueConnection);
+        fitToScreen();
+    };
+    connect(window, &QWindow::screenChanged, this, follow);
+    connect(s, &QScreen::availableGeometryChanged, this, &Form::fitToScreen, Qt::UniqueConnection);
 }

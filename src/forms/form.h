@@ -26,8 +26,17 @@ public:
 
     // The client area: the origin of every twips position, below the menu bar if there is one.
     QWidget *client() const { return m_client; }
-    // Sizes the client area of the restored window.
+    // Sizes the client area of the restored window: the window's design size.
     void setClientSizeTwips(int width, int height);
+
+    // The factor the window's layout is drawn at: 1 as designed, less on a screen too small
+    // for it.
+    double layoutScale() const;
+    // Fits the window into an area of the screen: where the window, with its frame and menu
+    // bar around its design size, is larger than the area, its whole layout (positions, sizes,
+    // fonts and line widths) shrinks by one factor so that it fits; where it fits, the layout
+    // is the design's, to the pixel. `frame` is the window manager's frame around the window.
+    void fitLayoutTo(const QRect &area, const QMargins &frame);
 
     // Where the window tells that the program showed it, making it the active one among the
     // program's windows; the owner hands it when it creates the window. Without one (a window
@@ -57,8 +66,15 @@ protected:
 private:
     // The window was shown by the program: what its activation does happens now.
     void shown(bool alreadyActive);
+    // Fits the layout to the window's screen and its frame as far as they are known; again
+    // whenever either changes.
+    void fitToScreen();
+    QMargins frameAround();
+    void resizeToClient();
 
     QWidget *m_client;
+    QSize m_designClient; // in twips
+    bool m_followsScreen = false;
     ActiveWindow *m_activeWindow = nullptr;
     QPointer<QWidget> m_lastFocus; // given back when the window is enabled again
     bool m_loaded = false;

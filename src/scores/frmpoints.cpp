@@ -187,6 +187,7 @@ frmPoints::frmPoints(GameState &state, MessageBox &messages, ScoreWindows &windo
     QWidget::setTabOrder(txtName, txtPoint);
     QWidget::setTabOrder(txtPoint, cmdOK);
     applyColours();
+    setClientSizeTwips(ClientWidth, ClientHeight);
 }
 
 void frmPoints::applyColours()
@@ -207,10 +208,10 @@ void frmPoints::showFirstTime()
     // The program places the dialog: its client area at a fixed place on the screen.
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QPoint origin = s ? s->geometry().topLeft() : QPoint();
-    const int dpi = logicalDpiX();
-    setGeometry(origin.x() + twips::toPixels(ClientLeft, dpi),
-                origin.y() + twips::toPixels(ClientTop, dpi), twips::toPixels(ClientWidth, dpi),
-                twips::toPixels(ClientHeight, dpi));
+    // Its place shrinks with its layout, where the screen is too small for that.
+    setGeometry(origin.x() + twips::toPixels(ClientLeft, this),
+                origin.y() + twips::toPixels(ClientTop, this), twips::toPixels(ClientWidth, this),
+                twips::toPixels(ClientHeight, this));
     show();
     txtName->setFocus();
 }

@@ -102,11 +102,15 @@ void frmStart::showFirstTime()
     auto fit = [this, area] {
         if (!isVisible())
             return;
-        // Qt's own idea of the frame, for a window manager that reports none.
-        const QMargins frame = x11::frameExtents(this).value_or(QMargins(
-            geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-            frameGeometry().right() - geometry().right(),
-            frameGeometry().bottom() - geometry().bottom()));
+        // Qt's own idea of the frame, for a window manager that reports none. The report is
+        // in the X server's pixels, the area in logical ones.
+        const std::optional<QMargins> reported = x11::frameExtents(this);
+        const QMargins frame = reported
+                                   ? *reported / devicePixelRatioF()
+                                   : (QMargins(geometry().left() - frameGeometry().left(),
+                                               geometry().top() - frameGeometry().top(),
+                                               frameGeometry().right() - geometry().right(),
+                                               frameGeometry().bottom() - geometry().bottom()));
         // A frame still being made may be reported as one that cannot be: the next report counts.
         const std::optional<QSize> inside = x11::insideOfFrame(area.size(), frame);
         if (!inside)

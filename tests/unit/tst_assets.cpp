@@ -116,6 +116,8 @@ private slots:
     void hiddenPartsAreBlack_data();
     void hiddenPartsAreBlack();
     void previewShowsThePiecesInPlace();
+    void finerPiecesMatchThePieces_data();
+    void finerPiecesMatchThePieces();
     void programIcon();
     void themeIcons_data();
     void themeIcons();
@@ -176,6 +178,41 @@ void TestAssets::logoPieces()
     QVERIFY2(coloured * 10 >= area, "the piece is (nearly) blank where it shows");
 }
 
+void TestAssets::finerPiecesMatchThePieces_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("logo1") << kLogo1.resource;
+    QTest::newRow("logo2") << kLogo2.resource;
+    QTest::newRow("logotext") << kLogoText.resource;
+}
+
+// Each piece's twice-as-fine variant, which screens of twice the density show, is a 256-colour
+// bitmap of twice its size holding the same picture: averaged down to the piece's size it
+// differs from it by little on any pixel row, with the same black where a piece in front lies.
+void TestAssets::finerPiecesMatchThePieces()
+{
+    QFETCH(QString, resource);
+    const QImage piece = QImage(resource).convertToFormat(QImage::Format_RGB32);
+    const QString fine = resource.left(resource.size() - 4) + u"@2x.bmp"_qs;
+    const QImage twice = QImage::fromData(readAll(fine), "BMP");
+    QCOMPARE(twice.format(), QImage::Format_Indexed8);
+    QCOMPARE(twice.size(), piece.size() * 2);
+    const QImage down = twice.convertToFormat(QImage::Format_RGB32)
+                            .scaled(piece.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < piece.height(); ++y) {
+        qint64 difference = 0;
+        for (int x = 0; x < piece.width(); ++x) {
+            const QRgb a = piece.pixel(x, y), b = down.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b));
+        }
+        // On average less than 7.5% of the full range a pixel: edges differ, shapes do not (a
+        // piece two pixels off its place differs by more, on some row).
+        QVERIFY2(difference * 40 < qint64(piece.width()) * 3 * 255 * 3,
+                 qPrintable(u"row %1 differs by %2"_qs.arg(y).arg(difference)));
+    }
+}
+
 void TestAssets::hiddenPartsAreBlack_data()
 {
     QTest::addColumn<QString>("back");
@@ -184,6 +221,18 @@ void TestAssets::hiddenPartsAreBlack_data()
     QTest::newRow("logo1 under logo2") << kLogo1.resource << kLogo1.box << kLogo2.box;
     QTest::newRow("logo1 under logotext") << kLogo1.resource << kLogo1.box << kLogoText.box;
     QTest::newRow("logo2 under logotext") << kLogo2.resource << kLogo2.box << kLogoText.box;
+    // The finer pieces on a window of twice the pixels.
+    auto fine = [](const Piece &p) {
+        return p.resource.left(p.resource.size() - 4) + u"@2x.bmp"_qs;
+    };
+    auto twice = [](const QRect &r) {
+        return QRect(r.topLeft() * 2, r.size() * 2);
+    };
+    QTest::newRow("logo1@2x under logo2") << fine(kLogo1) << twice(kLogo1.box) << twice(kLogo2.box);
+    QTest::newRow("logo1@2x under logotext")
+        << fine(kLogo1) << twice(kLogo1.box) << twice(kLogoText.box);
+    QTest::newRow("logo2@2x under logotext")
+        << fine(kLogo2) << twice(kLogo2.box) << twice(kLogoText.box);
 }
 
 // A piece further back must be plain black wherever a piece in front covers it: the front

@@ -67,6 +67,8 @@ private slots:
     void insideOfFrame();
     void twipsToPixels_data();
     void twipsToPixels();
+    void layoutFitsTheScreen_data();
+    void layoutFitsTheScreen();
     void randomSourceIsFixedAndBelowOne();
     void soundCuesBesideTheProgramThenInstalled();
     void soundModuleBesideTheProgramThenInstalled();
@@ -391,6 +393,41 @@ void TestPlatform::twipsToPixels()
     QFETCH(int, dpi);
     QFETCH(int, pixels);
     QCOMPARE(twips::toPixels(twips, dpi), pixels);
+}
+
+void TestPlatform::layoutFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("layout");
+    QTest::addColumn<QMargins>("chrome");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<double>("scale");
+    // The game window (792x554) under a 21-pixel title bar and a 22-pixel menu bar; the table
+    // (434x559) under the title bar alone. Areas are logical: the screen over its scale factor.
+    const QMargins game(1, 43, 1, 1), table(1, 21, 1, 1);
+    QTest::newRow("game, 1280x1024") << QSize(792, 554) << game << QSize(1280, 1024) << 1.0;
+    QTest::newRow("game, 1920x1080 at 2")
+        << QSize(792, 554) << game << QSize(960, 540) << 496.0 / 554;
+    QTest::newRow("game, 1366x768 at 1.5")
+        << QSize(792, 554) << game << QSize(910, 512) << 468.0 / 554;
+    QTest::newRow("game, exactly") << QSize(792, 554) << game << QSize(794, 598) << 1.0;
+    QTest::newRow("game, a pixel short")
+        << QSize(792, 554) << game << QSize(794, 597) << 553.0 / 554;
+    QTest::newRow("game, too narrow") << QSize(792, 554) << game << QSize(640, 1024) << 638.0 / 792;
+    QTest::newRow("table, 1920x1080 at 2")
+        << QSize(434, 559) << table << QSize(960, 540) << 518.0 / 559;
+    QTest::newRow("table, 1280x1024") << QSize(434, 559) << table << QSize(1280, 1024) << 1.0;
+    QTest::newRow("no design size") << QSize() << table << QSize(960, 540) << 1.0;
+    QTest::newRow("smaller than the frame") << QSize(792, 554) << game << QSize(40, 30) << 0.05;
+}
+
+// One factor, the smaller of the two that fit across and down, never above 1.
+void TestPlatform::layoutFitsTheScreen()
+{
+    QFETCH(QSize, layout);
+    QFETCH(QMargins, chrome);
+    QFETCH(QSize, area);
+    QFETCH(double, scale);
+    QCOMPARE(twips::fitScale(layout, chrome, area), scale);
 }
 
 // Never seeded: two sources give the same sequence, always in [0, 1), and it is the sequence

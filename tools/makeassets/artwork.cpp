@@ -136,12 +136,16 @@ void drawWordMark(QPainter &p, const QString &family, const QRect &box)
 
 } // namespace
 
-QImage drawLogoPiece(int index, const QString &wordMarkFamily)
+QImage drawLogoPiece(int index, const QString &wordMarkFamily, int scale)
 {
-    QImage window(kSplashClient, QImage::Format_RGB32);
+    QImage window(kSplashClient * scale, QImage::Format_RGB32);
     window.fill(Qt::black);
     QPainter p(&window);
     p.setRenderHint(QPainter::Antialiasing);
+    // The same drawing on a finer grid: every shape, the word mark's size included, is laid out
+    // in the window's pixels and only then scaled.
+    if (scale != 1)
+        p.scale(scale, scale);
     QRegion visible(kLogoPieces[index].box);
     for (size_t front = size_t(index) + 1; front < kLogoPieces.size(); ++front)
         visible -= kLogoPieces[front].box;
@@ -158,7 +162,8 @@ QImage drawLogoPiece(int index, const QString &wordMarkFamily)
         break;
     }
     p.end();
-    return window.copy(kLogoPieces[index].box);
+    const QRect box = kLogoPieces[index].box;
+    return window.copy(QRect(box.topLeft() * scale, box.size() * scale));
 }
 
 QImage drawIcon(int side)

@@ -25,9 +25,10 @@ inline constexpr std::array<LogoPiece, 3> kLogoPieces{{
 // The splash window's client area, which the logo is laid out on.
 inline constexpr QSize kSplashClient{792, 573};
 
-// Piece `index` of the logo on black, at its box's size. Whatever part of the box a later piece
-// covers is left black, so that every piece shows whole once all three are up.
-QImage drawLogoPiece(int index, const QString &wordMarkFamily);
+// Piece `index` of the logo on black, at its box's size times `scale` (1, or 2 for the variant
+// that screens of twice the pixel density show). Whatever part of the box a later piece covers
+// is left black, so that every piece shows whole once all three are up.
+QImage drawLogoPiece(int index, const QString &wordMarkFamily, int scale = 1);
 
 // The program icon at `side` x `side` pixels with a transparent background; it is designed on a
 // 32-pixel grid, so that the smallest size stays crisp.

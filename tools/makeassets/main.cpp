@@ -49,6 +49,13 @@ bool makeLogo(const QDir &assets)
         if (!writeFile(path, encodeBmp8(piece)))
             return false;
         p.drawImage(kLogoPieces[i].box.topLeft(), piece);
+        // Twice as fine, for screens of twice the pixel density (and any scale between), in
+        // the same 256-colour format.
+        const QString fileName = QLatin1String(kLogoPieces[i].fileName);
+        const QString larger = fileName.left(fileName.lastIndexOf(u'.')) + u"@2x.bmp"_qs;
+        if (!writeFile(assets.filePath(u"images/"_qs + larger),
+                       encodeBmp8(reduceColours(drawLogoPiece(i, families.first(), 2), 256))))
+            return false;
     }
     p.end();
     return saveImage(preview, assets.filePath(u"images/logo-preview.png"_qs));
