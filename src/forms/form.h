@@ -19,7 +19,9 @@ public:
     explicit Form(QWidget *parent = nullptr);
 
     // Shows the window modeless and makes it active; the first show loads it.
-    void showForm();
+    virtual void showForm();
+    // Whether the window's first show waits for its load to let it go.
+    bool firstShowHeld() const { return m_firstShowHeld; }
     // Readies the window for its first show without loading or showing it: its controls' style
     // and fonts, and its native window, so that the first show costs little more than a map.
     void prepare();
@@ -42,7 +44,16 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
 
+signals:
+    // The window's first show is about to happen: its load is done.
+    void firstShowDue();
+
 protected:
+    // Called from Form_Load: the first show waits until releaseFirstShow(), for work that the
+    // load started elsewhere (the table read from the disk); further shows meanwhile are that
+    // one show.
+    void holdFirstShow() { m_firstShowHeld = true; }
+    void releaseFirstShow();
     // The first show of the window; later shows only make it visible and active.
     virtual void showFirstTime() { show(); }
     // A close through the frame while the window is enabled. Hides it by default.
@@ -57,12 +68,13 @@ protected:
 private:
     // The window was shown by the program: what its activation does happens now.
     void shown(bool alreadyActive);
+    void firstShow();
 
     QWidget *m_client;
     ActiveWindow *m_activeWindow = nullptr;
     QPointer<QWidget> m_lastFocus; // given back when the window is enabled again
     bool m_loaded = false;
-    bool m_loading = false;        // Form_Load runs
+    bool m_firstShowHeld = false;  // the load has yet to let the first show go
     bool m_activationOwed = false; // a show's Form_Activate ran before its activation came
 };
 

@@ -184,12 +184,24 @@ void frmStart::handOver()
     // The sound system is ready before the game window can start a game: a splash clicked
     // away before it was drawn has not loaded it, and the first hit would wait for it.
     m_sound.prepare();
+    // The splash stays until the game window's first show, which waits for the table to come
+    // from the disk.
+    if (!m_leaveHooked) {
+        m_leaveHooked = true;
+        connect(&game, &Form::firstShowDue, this, &frmStart::leave);
+    }
+    if (game.isVisible())
+        leave();
+    else
+        game.showForm();
+}
+
+void frmStart::leave()
+{
     // Unmapped before the game window maps: KWin tells a window from a shown one of the same
     // title by a number in its caption ("<2>"), and keeps that number for the window's life.
     // The desktop shows both changes together.
     hide();
-    if (!game.isVisible())
-        game.showForm();
     // Hidden for good: give back the native window and its screen-sized backing store.
     if (windowHandle())
         destroy();

@@ -41,6 +41,8 @@ private:
     void imgLogoText_Click();
 
     void handOver();
+    // The splash goes for good, as the game window is about to show.
+    void leave();
 
     // Listed front to back, as they overlap.
     PictureControl *imgLogoText;
@@ -53,6 +55,7 @@ private:
     SoundCue &m_sound;
     GameWindows &m_windows;
     bool m_handedOver = false;
+    bool m_leaveHooked = false; // the game window's first show takes the splash away
     bool m_clientPressed = false;
     bool m_painted = false;
     bool m_prepared = false; // the windows to come are readied
