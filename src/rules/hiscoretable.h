@@ -15,7 +15,10 @@ struct HiscoreTable
     std::array<QString, HiscorePlaces> names, points;
     bool operator==(const HiscoreTable &) const = default;
 
-    static HiscoreTable of(const GameState &state) { return {state.HiscoreNames, state.HiscorePoints}; }
+    static HiscoreTable of(const GameState &state)
+    {
+        return {state.HiscoreNames, state.HiscorePoints};
+    }
     void copyTo(GameState &state) const
     {
         state.HiscoreNames = names;

@@ -23,9 +23,10 @@ Merge merge(const std::optional<Table> &onDisk, const Table &inMemory,
     for (const Entry &e : entered) {
         if (possiblyWritten) {
             const int before = lastSeen ? lastSeen->count(e.name, e.points) : 0;
-            const int skipped = int(std::count_if(counted.begin(), counted.end(), [&e](const Entry &c) {
-                return c.name == e.name && c.points == e.points;
-            }));
+            const int skipped =
+                int(std::count_if(counted.begin(), counted.end(), [&e](const Entry &c) {
+                    return c.name == e.name && c.points == e.points;
+                }));
             if (onDisk->count(e.name, e.points) - before - skipped > 0) {
                 counted.append(e);
                 continue;

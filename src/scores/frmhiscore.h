@@ -44,6 +44,6 @@ private:
     HiscoreStore &m_store;
     MessageBox &m_messages;
     ScoreWindows &m_windows;
-    bool m_saving = false;      // Exit's save is out
-    bool m_showOwed = false;    // shown meanwhile: shown again once Exit is done
+    bool m_saving = false;   // Exit's save is out
+    bool m_showOwed = false; // shown meanwhile: shown again once Exit is done
 };

@@ -55,9 +55,10 @@ QString HiscoreFile::loadFailedText(const QString &reason)
 QString HiscoreFile::stampFailedText(const QString &reason, bool existed)
 {
     const QString text =
-        existed
-            ? QCoreApplication::translate("hiscorefile", "Could not update the high score file %1: %2.")
-            : QCoreApplication::translate("hiscorefile", "Could not create the high score file %1: %2.");
+        existed ? QCoreApplication::translate("hiscorefile",
+                                              "Could not update the high score file %1: %2.")
+                : QCoreApplication::translate("hiscorefile",
+                                              "Could not create the high score file %1: %2.");
     return text.arg(quoted(filereasons::absolutePath(fileName())), reason);
 }
 

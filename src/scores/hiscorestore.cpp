@@ -108,9 +108,9 @@ struct HiscoreStore::Shared
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<std::shared_ptr<Job>> queue;
-    bool running = false; // the thread runs a job
-    bool stop = false;    // the store is gone
-    bool ended = false;   // the thread has ended
+    bool running = false;          // the thread runs a job
+    bool stop = false;             // the store is gone
+    bool ended = false;            // the thread has ended
     HiscoreStore *store = nullptr; // where outcomes go, while it lives
 
     void stepped(quint64 id, Step step)
@@ -154,9 +154,7 @@ namespace {
 class Progress final : public FileProgress
 {
 public:
-    explicit Progress(std::shared_ptr<HiscoreStore::Shared> shared) : m_shared(std::move(shared))
-    {
-    }
+    explicit Progress(std::shared_ptr<HiscoreStore::Shared> shared) : m_shared(std::move(shared)) {}
     void begin(std::shared_ptr<HiscoreStore::Shared::Job> job) { m_job = std::move(job); }
     void step(Step s) override
     {
@@ -177,8 +175,7 @@ HiscoreStore::HiscoreStore()
 {
 }
 
-HiscoreStore::HiscoreStore(
-    std::function<std::unique_ptr<TableEngine>(FileProgress &)> makeEngine)
+HiscoreStore::HiscoreStore(std::function<std::unique_ptr<TableEngine>(FileProgress &)> makeEngine)
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->store = this;
@@ -194,9 +191,8 @@ HiscoreStore::HiscoreStore(
             return;
         }
         m_endTimedOut = true;
-        giveUp(m_step == Step::Locking
-                   ? filereasons::stillLockedReason(EndWaitMs / 1000)
-                   : filereasons::stallReason(m_step, EndWaitMs / 1000));
+        giveUp(m_step == Step::Locking ? filereasons::stillLockedReason(EndWaitMs / 1000)
+                                       : filereasons::stallReason(m_step, EndWaitMs / 1000));
         endIfDone();
     });
 
@@ -257,7 +253,7 @@ HiscoreStore::~HiscoreStore()
 }
 
 void HiscoreStore::send(Kind kind, std::function<TableEngine::Result(TableEngine &)> work,
-                           QObject *context, Done done)
+                        QObject *context, Done done)
 {
     auto request = std::make_shared<Request>();
     request->id = m_nextId++;
@@ -405,7 +401,7 @@ void HiscoreStore::giveUp(const QString &reason)
             // The table came; the stamp did not.
             outcome.table = request->sent;
             outcome.message = HiscoreFile::stampFailedText(reason);
-            if (request->context && request->stamped)
+            if (!m_ending && request->context && request->stamped)
                 request->stamped(outcome);
             continue;
         }
@@ -449,7 +445,7 @@ void HiscoreStore::onResult(quint64 id, const TableEngine::Result &result)
     } else {
         if (!request->read)
             answer(*request, {result.ok, result.table, result.message});
-        else if (request->context && request->stamped)
+        else if (!m_ending && request->context && request->stamped)
             request->stamped({result.ok, result.table, result.message});
     }
     if (m_waiting.empty()) {
@@ -462,7 +458,10 @@ void HiscoreStore::onResult(quint64 id, const TableEngine::Result &result)
 void HiscoreStore::answer(Request &request, const Outcome &outcome)
 {
     Outcome told = outcome;
-    // While the program ends, the player is told once, at the end, of what could not be stored.
+    // While the program ends, a load's table is of no use, and the player is told once, at the
+    // end, of what could not be stored.
+    if (m_ending && request.kind == Kind::Load)
+        return;
     if (m_ending) {
         if (!outcome.message.isEmpty())
             m_endMessage = outcome.message;

@@ -92,8 +92,8 @@ private:
     struct Request;
     enum class Kind { Load, Save, LastSave };
 
-    void send(Kind kind, std::function<TableEngine::Result(TableEngine &)> work,
-                 QObject *context, Done done);
+    void send(Kind kind, std::function<TableEngine::Result(TableEngine &)> work, QObject *context,
+              Done done);
     void onStep(quint64 id, fileprogress::Step step);
     void onRead(quint64 id, const TableEngine::Result &result);
     void onResult(quint64 id, const TableEngine::Result &result);

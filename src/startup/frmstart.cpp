@@ -209,8 +209,9 @@ void frmStart::leave()
 
 void frmStart::frameClose()
 {
-    // Before the hand-over no other window exists, so closing the splash ends the program.
-    if (!m_handedOver)
+    // Before the game window is on the screen no other window is, so closing the splash ends the
+    // program (also while the hand-over waits for the table to come from the disk).
+    if (!m_handedOver || !m_windows.gameWindow().isVisible())
         m_windows.endProgram();
 }
 

@@ -49,7 +49,7 @@ struct Job
     bool locks = false;     // asks for a lock (a request given up in the queue only closes)
     int result = 0;
     int error = 0;
-    Worker *worker = nullptr;                 // whose queue it is in
+    Worker *worker = nullptr; // whose queue it is in
 };
 
 struct Worker

@@ -240,8 +240,8 @@ QString lockWaitReason(bool unanswered, int seconds)
 
 QString stillLockedReason(int seconds)
 {
-    return QCoreApplication::translate(
-        "recordfile", "it was still locked after %n seconds", nullptr, seconds);
+    return QCoreApplication::translate("recordfile", "it was still locked after %n seconds",
+                                       nullptr, seconds);
 }
 
 QString stallReason(fileprogress::Step step, int seconds)
@@ -281,8 +281,8 @@ QString stallReason(fileprogress::Step step, int seconds)
     case Step::Queued:
         break;
     }
-    return QCoreApplication::translate(
-        "recordfile", "the disk did not answer within %n seconds", nullptr, seconds);
+    return QCoreApplication::translate("recordfile", "the disk did not answer within %n seconds",
+                                       nullptr, seconds);
 }
 
 } // namespace filereasons

@@ -183,8 +183,8 @@ void TestHiscoreStore::answersComeInOrderWhileTheLoopRuns()
     QCOMPARE(a.outcomes[0].table.names[0], u"Stored"_qs);
     QCOMPARE(a.outcomes[1].table.names[0], u"Ann"_qs);
     QCOMPARE(a.outcomes[2].table.names[0], u"Bob"_qs);
-    QCOMPARE(m_script->seen(), QStringList({u"load"_qs, u"save Ann"_qs, u"entry Bob 5"_qs,
-                                            u"save Bob"_qs}));
+    QCOMPARE(m_script->seen(),
+             QStringList({u"load"_qs, u"save Ann"_qs, u"entry Bob 5"_qs, u"save Bob"_qs}));
 }
 
 void TestHiscoreStore::aHangingStepIsAnsweredByItsLimit_data()
@@ -242,8 +242,7 @@ void TestHiscoreStore::aHangingStepIsAnsweredByItsLimit()
                  qPrintable(o.message));
         QVERIFY(!m_store->saveOwed());
     } else if (load) {
-        QVERIFY2(o.message.startsWith(u"Could not read the high scores"_qs),
-                 qPrintable(o.message));
+        QVERIFY2(o.message.startsWith(u"Could not read the high scores"_qs), qPrintable(o.message));
         QCOMPARE(o.table.names[0], u"Name1"_qs);
         QVERIFY(!m_store->saveOwed());
     } else {

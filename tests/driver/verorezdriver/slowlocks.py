@@ -9,7 +9,7 @@ an NFS server whose lock service hangs does. Needs /dev/fuse and root.
 
 It can also hold one chosen operation on one file for a while, once, when armed: the open, a
 read, a write, a sync, a look-up of its attributes (the check that the name still leads to the
-file) or the close, as a disk under heavy I/O or a network server that stalls does:
+file) or the close (its flush, which close waits for), as a disk under heavy I/O or a network server that stalls does:
 
     with slowlocks.mounted(session, backing_dir, mount_dir, delay=0) as fs:
         fs.stall("write", "Hiscore.dat", 5)   # the next write to it answers after 5 s
@@ -42,7 +42,7 @@ def available():
 
 
 # The operations a stall can hold, as the file system is asked for them.
-STALLABLE = ("open", "read", "write", "fsync", "getattr", "release")
+STALLABLE = ("open", "read", "write", "fsync", "getattr", "flush", "release")
 
 
 class Stalls:
@@ -78,8 +78,13 @@ class Stalls:
 
 @contextlib.contextmanager
 def mounted(session, backing, mount, delay):
-    log = session._path("slowlocks.log")
-    control = session._path("slowlocks.control")
+    # Each mount its own log and controls: a stall armed for one never reaches the next.
+    tag = os.path.basename(os.path.normpath(mount))
+    log = session._path(f"slowlocks-{tag}.log")
+    control = session._path(f"slowlocks-{tag}.control")
+    for old in (log, control):
+        with contextlib.suppress(FileNotFoundError):
+            os.unlink(old)
     fs = subprocess.Popen(
         [sys.executable, "-m", "verorezdriver.slowlocks", backing, mount, str(delay), log,
          control],
