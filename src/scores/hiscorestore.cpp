@@ -2,6 +2,8 @@
 // The high-score file's owner: its thread, its queue of requests, and the limits on each step.
 #include "scores/hiscorestore.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPointer>
 #include <atomic>
 #include <condition_variable>
@@ -179,8 +181,21 @@ HiscoreStore::HiscoreStore(std::function<std::unique_ptr<TableEngine>(FileProgre
     : m_shared(std::make_shared<Shared>())
 {
     m_shared->store = this;
+    // Never before its time: a coarse timer may fire a little early.
     m_watch.setSingleShot(true);
+    m_watch.setTimerType(Qt::PreciseTimer);
+    m_endWait.setTimerType(Qt::PreciseTimer);
     connect(&m_watch, &QTimer::timeout, this, &HiscoreStore::onStall);
+    // The windows answer while the disk is slow, but the player should see why nothing seems
+    // to happen after an Exit.
+    m_busyCursor.setSingleShot(true);
+    connect(&m_busyCursor, &QTimer::timeout, this, [this] {
+        if (busy() && !m_cursorShown &&
+            qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            m_cursorShown = true;
+            QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        }
+    });
     m_endWait.setSingleShot(true);
     connect(&m_endWait, &QTimer::timeout, this, [this] {
         // A lock asked for at the end answers by its own limit, just after this one: its words
@@ -242,6 +257,8 @@ HiscoreStore::HiscoreStore(std::function<std::unique_ptr<TableEngine>(FileProgre
 
 HiscoreStore::~HiscoreStore()
 {
+    if (m_cursorShown)
+        QGuiApplication::restoreOverrideCursor();
     std::unique_lock guard(m_shared->mutex);
     m_shared->store = nullptr;
     m_shared->stop = true;
@@ -264,6 +281,8 @@ void HiscoreStore::send(Kind kind, std::function<TableEngine::Result(TableEngine
     request->job->id = request->id;
     request->job->work = std::move(work);
     m_waiting.push_back(request);
+    if (!m_busyCursor.isActive() && !m_cursorShown)
+        m_busyCursor.start(BusyCursorMs);
     bool refused;
     {
         const std::lock_guard guard(m_shared->mutex);
@@ -415,7 +434,15 @@ void HiscoreStore::giveUp(const QString &reason)
         }
         answer(*request, outcome);
     }
+    requestsDone();
+}
+
+void HiscoreStore::requestsDone()
+{
     m_watch.stop();
+    m_busyCursor.stop();
+    if (std::exchange(m_cursorShown, false))
+        QGuiApplication::restoreOverrideCursor();
     emit idle();
 }
 
@@ -448,10 +475,8 @@ void HiscoreStore::onResult(quint64 id, const TableEngine::Result &result)
         else if (!m_ending && request->context && request->stamped)
             request->stamped({result.ok, result.table, result.message});
     }
-    if (m_waiting.empty()) {
-        m_watch.stop();
-        emit idle();
-    }
+    if (m_waiting.empty())
+        requestsDone();
     endIfDone();
 }
 

@@ -44,6 +44,8 @@ public:
     static constexpr int StallLimitMs = 3000;
     // How long the end of the game waits for the file at most.
     static constexpr int EndWaitMs = 3000;
+    // How long a request may be out before the pointer says the game is busy.
+    static constexpr int BusyCursorMs = 500;
 
     struct Outcome
     {
@@ -111,6 +113,9 @@ private:
     fileprogress::Step m_step = fileprogress::Step::Idle;
     bool m_stalled = false; // the step ran past its limit, and the thread has not moved since
     QTimer m_watch;
+    QTimer m_busyCursor;
+    bool m_cursorShown = false;
+    void requestsDone();
     // The end of the program.
     bool m_ending = false;
     bool m_lastSaveSent = false;

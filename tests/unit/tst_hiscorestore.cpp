@@ -2,8 +2,9 @@
 // The high-score file's owner: requests answered once each, in order, on the window's thread,
 // with the event loop running meanwhile; a step that hangs answered by its limit in true words;
 // the end of the game bounded.
-#include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -52,7 +53,9 @@ struct Script
 class ScriptedEngine final : public TableEngine
 {
 public:
-    ScriptedEngine(Script &script, FileProgress &progress) : m_script(script), m_progress(progress)
+    // The script lives as long as the engine: the store's thread may outlive a test's store.
+    ScriptedEngine(std::shared_ptr<Script> script, FileProgress &progress)
+        : m_keep(script), m_script(*script), m_progress(progress)
     {
     }
     Result load(const QString &, const std::function<void(const Result &)> &tableRead) override
@@ -101,6 +104,7 @@ private:
             }
         }
     }
+    std::shared_ptr<Script> m_keep;
     Script &m_script;
     FileProgress &m_progress;
 };
@@ -134,15 +138,17 @@ private slots:
     void theEndIsBoundedWhateverTheDiskDoes();
 
 private:
-    std::unique_ptr<Script> m_script;
+    std::shared_ptr<Script> m_script;
     std::unique_ptr<HiscoreStore> m_store;
 };
 
 void TestHiscoreStore::init()
 {
-    m_script = std::make_unique<Script>();
-    m_store = std::make_unique<HiscoreStore>([script = m_script.get()](FileProgress &progress) {
-        return std::make_unique<ScriptedEngine>(*script, progress);
+    if (m_script)
+        m_script->release.release(100); // a thread left hanging by the last store ends
+    m_script = std::make_shared<Script>();
+    m_store = std::make_unique<HiscoreStore>([script = m_script](FileProgress &progress) {
+        return std::make_unique<ScriptedEngine>(script, progress);
     });
 }
 
@@ -169,14 +175,17 @@ void TestHiscoreStore::answersComeInOrderWhileTheLoopRuns()
     m_store->newEntry(u"Bob"_qs, u"5"_qs);
     m_store->save(tableWith(u"Bob"_qs), this, a.record());
     QVERIFY(m_store->busy());
-    QTest::qWait(200);
+    QTest::qWait(HiscoreStore::BusyCursorMs + 200);
     QVERIFY2(ticks >= 5, "the event loop did not run while the stamp hung");
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     // The table came before the stamp hung; the stamp's answer waits.
     QCOMPARE(a.outcomes.size(), 1);
     QVERIFY(stamped.outcomes.isEmpty());
     m_script->release.release();
     QTRY_COMPARE(a.outcomes.size(), 3);
     QVERIFY(!m_store->busy());
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(stamped.outcomes.size(), 1);
     QVERIFY(stamped.outcomes.first().message.isEmpty());
     QCOMPARE(a.onWindowThread, QList<bool>({true, true, true}));
@@ -237,6 +246,7 @@ void TestHiscoreStore::aHangingStepIsAnsweredByItsLimit()
     QVERIFY2(o.message.contains(words) && o.message.contains(u"within 3 seconds"_qs),
              qPrintable(o.message));
     QVERIFY(!m_store->busy());
+    QVERIFY(!QGuiApplication::overrideCursor());
     if (stamp) {
         QVERIFY2(o.message.startsWith(u"Could not update the high score file"_qs),
                  qPrintable(o.message));
@@ -255,6 +265,8 @@ void TestHiscoreStore::aHangingStepIsAnsweredByItsLimit()
     QTest::qWait(100);
     QCOMPARE(a.outcomes.size(), 1);
     QCOMPARE(stamped.outcomes.size(), stamp ? 1 : 0);
+    // The pointer said the game was busy while it waited, and says so no longer.
+    QVERIFY(!QGuiApplication::overrideCursor());
     if (!load) {
         const std::lock_guard guard(m_script->mutex);
         QVERIFY(m_script->givenUpSeen);
@@ -342,5 +354,5 @@ void TestHiscoreStore::theEndIsBoundedWhateverTheDiskDoes()
     QCOMPARE(ended, 1);
 }
 
-QTEST_GUILESS_MAIN(TestHiscoreStore)
+QTEST_MAIN(TestHiscoreStore)
 #include "tst_hiscorestore.moc"
