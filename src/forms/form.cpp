@@ -95,9 +95,8 @@ void Form::resizeToClient()
 
 void Form::showForm()
 {
-    // A show asked for while the load still runs (its wait for a file lets timers fire) is the
-    // one that the load ends with.
-    if (m_loading)
+    // The show that a load holds back is on its way: one show, when the load lets it go.
+    if (m_firstShowHeld)
         return;
     // A window the program shows stands free: a transient parent that the activation watcher
     // gave it to keep it above a disabled window on Wayland is for that wait only.
@@ -105,25 +104,40 @@ void Form::showForm()
         window->setTransientParent(nullptr);
     if (!m_loaded) {
         m_loaded = true;
-        m_loading = true;
         Form_Load();
-        m_loading = false;
-        fitToScreen();
-        showFirstTime();
-        // The control that holds the focus shows it from the start, as it would after Tab:
-        // Space or Enter act on it, and the player should see which control that is.
-        setAttribute(Qt::WA_KeyboardFocusChange);
-    } else {
-        const bool onScreen = isVisible();
-        const bool minimized = isMinimized();
-        if (minimized)
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        // Shown again while on the screen: a show all the same, unless it is the active window.
-        // (A hidden window's show is seen by showEvent.)
-        if (onScreen)
-            shown(!minimized && m_activeWindow && m_activeWindow->current() == this);
+        if (m_firstShowHeld)
+            return;
+        firstShow();
+        return;
     }
+    const bool onScreen = isVisible();
+    const bool minimized = isMinimized();
+    if (minimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    // Shown again while on the screen: a show all the same, unless it is the active window.
+    // (A hidden window's show is seen by showEvent.)
+    if (onScreen)
+        shown(!minimized && m_activeWindow && m_activeWindow->current() == this);
+    raise();
+    activateWindow();
+}
+
+void Form::releaseFirstShow()
+{
+    if (!m_firstShowHeld)
+        return;
+    m_firstShowHeld = false;
+    firstShow();
+}
+
+void Form::firstShow()
+{
+    fitToScreen();
+    showFirstTime();
+    // The control that holds the focus shows it from the start, as it would after Tab:
+    // Space or Enter act on it, and the player should see which control that is.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     raise();
     activateWindow();
 }

@@ -19,7 +19,9 @@ public:
     explicit Form(QWidget *parent = nullptr);
 
     // Shows the window modeless and makes it active; the first show loads it.
-    void showForm();
+    virtual void showForm();
+    // Whether the window's first show waits for its load to let it go.
+    bool firstShowHeld() const { return m_firstShowHeld; }
     // Readies the window for its first show without loading or showing it: its controls' style
     // and fonts, and its native window, so that the first show costs little more than a map.
     void prepare();
@@ -52,6 +54,11 @@ public:
     virtual void Form_Activate() {}
 
 protected:
+    // Called from Form_Load: the first show waits until releaseFirstShow(), for work that the
+    // load started elsewhere (the table read from the disk); further shows meanwhile are that
+    // one show.
+    void holdFirstShow() { m_firstShowHeld = true; }
+    void releaseFirstShow();
     // The first show of the window; later shows only make it visible and active.
     virtual void showFirstTime() { show(); }
     // A close through the frame while the window is enabled. Hides it by default.
@@ -71,6 +78,7 @@ private:
     void fitToScreen();
     QMargins frameAround();
     void resizeToClient();
+    void firstShow();
 
     QWidget *m_client;
     QSize m_designClient; // in twips
@@ -78,7 +86,7 @@ private:
     ActiveWindow *m_activeWindow = nullptr;
     QPointer<QWidget> m_lastFocus; // given back when the window is enabled again
     bool m_loaded = false;
-    bool m_loading = false;        // Form_Load runs
+    bool m_firstShowHeld = false;  // the load has yet to let the first show go
     bool m_activationOwed = false; // a show's Form_Activate ran before its activation came
 };
 

@@ -21,9 +21,8 @@
 #include "rules/verorezrules.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
-#include "scores/hiscorefile.h"
+#include "scores/hiscorestore.h"
 #include "state/gamestate.h"
-#include "system/filelock.h"
 #include "system/soundcue.h"
 
 namespace {
@@ -38,9 +37,9 @@ const QColor CounterText(0x00, 0xFF, 0x00);
 
 } // namespace
 
-frmVerorez::frmVerorez(GameState &state, HiscoreFile &hiscoreFile, RandomSource &random,
+frmVerorez::frmVerorez(GameState &state, HiscoreStore &hiscoreStore, RandomSource &random,
                        SoundCue &sound, MessageBox &messages, GameWindows &windows)
-    : m_state(state), m_hiscoreFile(hiscoreFile), m_random(random), m_sound(sound),
+    : m_state(state), m_hiscoreStore(hiscoreStore), m_random(random), m_sound(sound),
       m_messages(messages), m_windows(windows)
 {
     named(this, u"frmVerorez");
@@ -215,7 +214,21 @@ void frmVerorez::Form_Load()
 {
     m_state.NewScorePending = False;
     m_state.MakerTag = QStringLiteral("Rurodadivedo");
-    m_hiscoreFile.LoadHiscoreTable(m_state);
+    // The table comes from the disk off the window's thread: the window shows once it is here,
+    // after any word about the file.
+    holdFirstShow();
+    m_hiscoreStore.load(
+        m_state.MakerTag, this,
+        [this](const HiscoreStore::Outcome &loaded) {
+            loaded.table.copyTo(m_state);
+            if (!loaded.message.isEmpty())
+                m_messages.show(loaded.message);
+            releaseFirstShow();
+        },
+        [this](const HiscoreStore::Outcome &stamped) {
+            if (!stamped.message.isEmpty())
+                m_messages.show(stamped.message);
+        });
 }
 
 void frmVerorez::switchGameTimers(bool on, bool freshIntervals)
@@ -261,9 +274,6 @@ void frmVerorez::mnuFileExit_Click()
 
 void frmVerorez::mnuOptionsHigh_Click()
 {
-    // The table's activation may enter a new score: not in the middle of a save.
-    if (filelock::putOff(this, [this] { mnuOptionsHigh_Click(); }))
-        return;
     m_windows.hiscoreWindow().showForm();
 }
 

@@ -8,7 +8,7 @@
 #include "forms/form.h"
 
 class GameWindows;
-class HiscoreFile;
+class HiscoreStore;
 class LineControl;
 class MessageBox;
 class QAction;
@@ -25,7 +25,7 @@ class frmVerorez : public Form
 {
     Q_OBJECT
 public:
-    frmVerorez(GameState &state, HiscoreFile &hiscoreFile, RandomSource &random, SoundCue &sound,
+    frmVerorez(GameState &state, HiscoreStore &hiscoreStore, RandomSource &random, SoundCue &sound,
                MessageBox &messages, GameWindows &windows);
 
 protected:
@@ -82,7 +82,7 @@ private:
     QAction *mnuQHelp;
 
     GameState &m_state;
-    HiscoreFile &m_hiscoreFile;
+    HiscoreStore &m_hiscoreStore;
     RandomSource &m_random;
     SoundCue &m_sound;
     MessageBox &m_messages;

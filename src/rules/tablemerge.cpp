@@ -2,8 +2,9 @@
 // The merge of a save with what other copies of the game wrote meanwhile.
 #include "rules/tablemerge.h"
 
+#include <algorithm>
+
 #include "rules/numtext.h"
-#include "rules/ranking.h"
 
 namespace tablemerge {
 
@@ -18,10 +19,21 @@ Merge merge(const std::optional<Table> &onDisk, const Table &inMemory,
     if (!loadFailed && (!lastSeen || onDisk == lastSeen || onDisk == possiblyWritten))
         return {Write::Memory, inMemory};
     Table merged = *onDisk;
+    QList<Entry> counted; // entries found already held, one for each
     for (const Entry &e : entered) {
+        if (possiblyWritten) {
+            const int before = lastSeen ? lastSeen->count(e.name, e.points) : 0;
+            const int skipped =
+                int(std::count_if(counted.begin(), counted.end(), [&e](const Entry &c) {
+                    return c.name == e.name && c.points == e.points;
+                }));
+            if (onDisk->count(e.name, e.points) - before - skipped > 0) {
+                counted.append(e);
+                continue;
+            }
+        }
         const qint16 score = numtext::toInt16(numtext::toDouble(e.points));
-        const qint16 rank = hiscoreRank(merged.points, score);
-        insertEntry(merged.names, merged.points, rank, e.name, e.points);
+        merged.insert(merged.rank(score), e.name, e.points);
     }
     return {Write::Merged, merged};
 }

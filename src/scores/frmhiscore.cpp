@@ -5,16 +5,16 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "forms/controls.h"
 #include "forms/designfont.h"
+#include "forms/messagebox.h"
 #include "forms/syscolors.h"
 #include "forms/twips.h"
 #include "rules/numtext.h"
 #include "rules/ranking.h"
-#include "scores/hiscorefile.h"
 #include "scores/scorewindows.h"
-#include "system/filelock.h"
 
 namespace {
 
@@ -27,8 +27,9 @@ constexpr int RowPitch = 720;
 
 } // namespace
 
-frmHiscore::frmHiscore(GameState &state, HiscoreFile &file, ScoreWindows &windows)
-    : m_state(state), m_file(file), m_windows(windows)
+frmHiscore::frmHiscore(GameState &state, HiscoreStore &store, MessageBox &messages,
+                       ScoreWindows &windows)
+    : m_state(state), m_store(store), m_messages(messages), m_windows(windows)
 {
     named(this, u"frmHiscore");
     setWindowTitle(QCoreApplication::translate("frmHiscore", "Verorez 1.1 ( Hi score )"));
@@ -101,7 +102,7 @@ void frmHiscore::Form_Activate()
         }
         const QString score = numtext::fromWhole(m_state.Score);
         insertEntry(names, points, r, m_state.PlayerName, score);
-        m_file.newEntry(m_state.PlayerName, score);
+        m_store.newEntry(m_state.PlayerName, score);
         for (int i = HiscorePlaces - 1; i >= r - 1; --i)
             txtPoint[i]->setText(points[i]);
         for (int i = HiscorePlaces - 1; i >= r - 1; --i)
@@ -117,11 +118,20 @@ void frmHiscore::Form_Activate()
     m_state.NewScorePending = False;
 }
 
+void frmHiscore::showForm()
+{
+    if (m_saving) {
+        m_showOwed = true;
+        return;
+    }
+    Form::showForm();
+}
+
 void frmHiscore::cmdExit_Click()
 {
-    // While a save waits for its turn on the file, a second Exit (a close button, or a press
-    // through the accessibility tree) comes after it, not in the middle of it.
-    if (filelock::putOff(this, [this] { cmdExit_Click(); }))
+    // A second Exit while the first one's save is out (a close button, a press through the
+    // accessibility tree) is that same Exit: the window goes once the save is done.
+    if (m_saving)
         return;
     cmdExit->setAccessibleDescription(QString());
     for (int i = 0; i < HiscorePlaces; ++i) {
@@ -132,21 +142,36 @@ void frmHiscore::cmdExit_Click()
         m_state.HiscoreNames[i] = txtName[i]->text();
     for (int i = 0; i < HiscorePlaces; ++i)
         m_state.HiscorePoints[i] = txtPoint[i]->text();
+    m_saving = true;
+    m_store.save(HiscoreTable::of(m_state), this,
+                 [this](const HiscoreStore::Outcome &saved) { exitDone(saved); });
+}
+
+void frmHiscore::exitDone(const HiscoreStore::Outcome &saved)
+{
+    // The table as now stored: with another copy's scores where it saved meanwhile.
+    saved.table.copyTo(m_state);
     // A failed save has told the player why; the rest of Exit still runs, so the game window
     // comes back, and the next Exit tries again.
-    m_file.SaveHiscoreTable(m_state);
+    if (!saved.message.isEmpty())
+        m_messages.show(saved.message);
+    m_saving = false;
     // A table left open since before the end of a game can be left while the score dialog
     // still waits for a name: the dialog's score and the disabled game window are its to give
     // back, or the game just played would be lost to a new one.
     if (m_windows.scoreEntryOpen()) {
         hide();
-        return;
+    } else {
+        m_state.Score = 0;
+        Form &game = m_windows.gameWindow();
+        game.setEnabled(true);
+        game.showForm();
+        hide();
     }
-    m_state.Score = 0;
-    Form &game = m_windows.gameWindow();
-    game.setEnabled(true);
-    game.showForm();
-    hide();
+    // Asked for while the save was out (the score dialog's OK, the menu): shown now, from the
+    // table as stored.
+    if (std::exchange(m_showOwed, false))
+        showForm();
 }
 
 void frmHiscore::frameClose()

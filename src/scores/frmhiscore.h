@@ -5,9 +5,10 @@
 #include <array>
 
 #include "forms/form.h"
+#include "scores/hiscorestore.h"
 #include "state/gamestate.h"
 
-class HiscoreFile;
+class MessageBox;
 class QLineEdit;
 class QPushButton;
 class ScoreWindows;
@@ -16,7 +17,10 @@ class frmHiscore : public Form
 {
     Q_OBJECT
 public:
-    frmHiscore(GameState &state, HiscoreFile &file, ScoreWindows &windows);
+    frmHiscore(GameState &state, HiscoreStore &store, MessageBox &messages, ScoreWindows &windows);
+
+    // While the table's save is out, the window stays until it is done, and a show waits for it.
+    void showForm() override;
 
 protected:
     void frameClose() override;
@@ -27,6 +31,8 @@ private:
 
     void Form_Activate() override;
     void cmdExit_Click();
+    // What Exit does once the table is stored, or the player told why not.
+    void exitDone(const HiscoreStore::Outcome &saved);
 
     // txtName[p - 1] is the name box of place p (place 7's is called txtNAme7), txtPoint[p - 1]
     // its points box.
@@ -35,6 +41,9 @@ private:
     QPushButton *cmdExit;
 
     GameState &m_state;
-    HiscoreFile &m_file;
+    HiscoreStore &m_store;
+    MessageBox &m_messages;
     ScoreWindows &m_windows;
+    bool m_saving = false;   // Exit's save is out
+    bool m_showOwed = false; // shown meanwhile: shown again once Exit is done
 };

@@ -23,7 +23,6 @@
 #include "scores/frmhiscore.h"
 #include "scores/scorewindows.h"
 #include "state/gamestate.h"
-#include "system/filelock.h"
 
 namespace {
 
@@ -261,9 +260,6 @@ void frmPoints::nameRefused(const QString &character)
 
 void frmPoints::cmdOK_Click()
 {
-    // A new entry joins the table once a wait for the file is over, not in the middle of a save.
-    if (filelock::putOff(this, [this] { cmdOK_Click(); }))
-        return;
     // The untouched name is refused as the player's language offers it, and as the game's own
     // English has it, so that no language's default ever enters the table.
     const QString name = txtName->text();

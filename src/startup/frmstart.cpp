@@ -197,16 +197,31 @@ void frmStart::handOver()
     // that the desktop never shows through between the two. KWin tells a window from a shown
     // one of the same title by a number in its caption ("<2>") and keeps that number for the
     // window's life, so the splash gives up its title just as the game window is about to map
-    // (at its show event, after any message its load shows over the splash).
+    // (at its show event, after any message its load shows over the splash). That first show
+    // waits for the table to come from the disk; the splash stays meanwhile.
     if (!game.isVisible()) {
-        m_showingGame = &game;
-        game.installEventFilter(this);
+        if (!m_showingGame) {
+            m_showingGame = &game;
+            game.installEventFilter(this);
+        }
         game.showForm();
-        game.removeEventFilter(this);
+        if (!game.isVisible())
+            return; // gameShown() follows the game window's show
+    }
+    gameShown();
+}
+
+void frmStart::gameShown()
+{
+    if (m_showingGame) {
+        m_showingGame->removeEventFilter(this);
         m_showingGame = nullptr;
     }
-    QWindow *shown = game.windowHandle();
-    if (!isVisible() || !game.isVisible() || !shown || shown->isExposed()) {
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    QWindow *shown = m_windows.gameWindow().windowHandle();
+    if (!isVisible() || !shown || shown->isExposed()) {
         leave();
         return;
     }
@@ -232,15 +247,18 @@ void frmStart::leave()
 
 void frmStart::frameClose()
 {
-    // Before the hand-over no other window exists, so closing the splash ends the program.
-    if (!m_handedOver)
+    // Before the game window is on the screen no other window is, so closing the splash ends the
+    // program (also while the hand-over waits for the table to come from the disk).
+    if (!m_handedOver || !m_windows.gameWindow().isVisible())
         m_windows.endProgram();
 }
 
 bool frmStart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_showingGame && event->type() == QEvent::Show && isVisible())
+    if (watched == m_showingGame && event->type() == QEvent::Show && isVisible()) {
         setWindowTitle(QString());
+        QMetaObject::invokeMethod(this, &frmStart::gameShown, Qt::QueuedConnection);
+    }
     if (watched == m_awaitedWindow && event->type() == QEvent::Expose &&
         m_awaitedWindow->isExposed())
         QMetaObject::invokeMethod(this, &frmStart::leave, Qt::QueuedConnection);

@@ -41,6 +41,8 @@ private:
     void imgLogoText_Click();
 
     void handOver();
+    // The game window has been shown: the splash goes once it is on the screen.
+    void gameShown();
     // Hides the splash for good, once the game window is on the screen.
     void leave();
 
@@ -57,6 +59,7 @@ private:
     Form *m_showingGame = nullptr;     // the game window while the hand-over shows it
     QPointer<QWindow> m_awaitedWindow; // the game window's, until it is on the screen
     bool m_handedOver = false;
+    bool m_leaving = false; // the game window is shown: the splash is on its way out
     bool m_clientPressed = false;
     bool m_painted = false;
     bool m_prepared = false; // the windows to come are readied

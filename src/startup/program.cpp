@@ -6,11 +6,11 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "forms/messagebox.h"
 #include "game/frmverorez.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "startup/frmstart.h"
-#include "system/filelock.h"
 #include "system/imagefile.h"
 
 // The activation watcher and the held-key filter start with the program (members of it) and act
@@ -56,7 +56,7 @@ frmStart &Program::startWindow()
 frmVerorez &Program::gameWindow()
 {
     if (!m_verorez) {
-        m_verorez = std::make_unique<frmVerorez>(m_state, m_hiscoreFile, m_services.random,
+        m_verorez = std::make_unique<frmVerorez>(m_state, m_hiscoreStore, m_services.random,
                                                  m_services.sound, m_services.messages, *this);
         m_verorez->setActiveWindow(&m_activation);
     }
@@ -75,7 +75,8 @@ frmPoints &Program::pointsWindow()
 frmHiscore &Program::hiscoreWindow()
 {
     if (!m_hiscore) {
-        m_hiscore = std::make_unique<frmHiscore>(m_state, m_hiscoreFile, *this);
+        m_hiscore =
+            std::make_unique<frmHiscore>(m_state, m_hiscoreStore, m_services.messages, *this);
         m_hiscore->setActiveWindow(&m_activation);
     }
     return *m_hiscore;
@@ -88,12 +89,12 @@ bool Program::scoreEntryOpen() const
 
 void Program::endProgram()
 {
-    // An exit that comes while the game waits for its turn on the file (a window's close button,
-    // or a press through the accessibility tree) ends the program once that wait is over.
-    if (filelock::putOff(&startWindow(), [this] { endProgram(); }))
-        return;
-    // Nothing is saved at the end, but for scores that another copy kept from being saved.
-    m_hiscoreFile.programEnds(m_state);
-    if (m_services.endProgram)
-        m_services.endProgram();
+    // Nothing is saved at the end, but for scores whose save is still out or was held up: those
+    // get a few seconds, with the windows answering, and the player hears once what was lost.
+    m_hiscoreStore.finish(HiscoreTable::of(m_state), &m_hiscoreStore, [this](const QString &lost) {
+        if (!lost.isEmpty())
+            m_services.messages.show(lost);
+        if (m_services.endProgram)
+            m_services.endProgram();
+    });
 }

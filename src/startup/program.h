@@ -10,7 +10,7 @@
 #include "forms/heldaccesskeys.h"
 #include "game/frmverorez.h"
 #include "game/gamewindows.h"
-#include "scores/hiscorefile.h"
+#include "scores/hiscorestore.h"
 #include "state/gamestate.h"
 
 class frmHiscore;
@@ -41,6 +41,7 @@ public:
     void start();
 
     GameState &state() { return m_state; }
+    HiscoreStore &hiscoreStore() { return m_hiscoreStore; }
     frmStart &startWindow();
     frmPoints &pointsWindow() override;
     frmHiscore &hiscoreWindow() override;
@@ -56,7 +57,7 @@ private:
     HeldAccessKeys m_heldKeys;
     Services m_services;
     GameState m_state;
-    HiscoreFile m_hiscoreFile{m_services.messages};
+    HiscoreStore m_hiscoreStore;
     std::unique_ptr<frmStart> m_start;
     std::unique_ptr<frmVerorez> m_verorez;
     std::unique_ptr<frmPoints> m_points;

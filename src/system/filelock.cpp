@@ -1,16 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files' lock threads, one per file (its device and inode), made on the first request and
-// ended after a while without one; and the wait for them, on the window's thread with the event
-// loop running.
+// ended after a while without one; and the bounded wait for them.
 #include "system/filelock.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QPointer>
-#include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -34,9 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long a wait holds up its thread before it runs the event loop: nearly every request is
-// answered at once, and its caller then sees no other event handled in the middle of its work.
-constexpr auto QuickAnswer = 50ms;
 // How long a file's thread waits for its next request before it ends.
 constexpr auto IdleEnd = 10s;
 
@@ -60,8 +49,7 @@ struct Job
     bool locks = false;     // asks for a lock (a request given up in the queue only closes)
     int result = 0;
     int error = 0;
-    QAbstractEventDispatcher *wake = nullptr; // the waiting thread's event loop
-    Worker *worker = nullptr;                 // whose queue it is in
+    Worker *worker = nullptr; // whose queue it is in
 };
 
 struct Worker
@@ -92,14 +80,6 @@ Shared &g()
 {
     return *g_shared;
 }
-
-thread_local int t_waits = 0; // waits under way on this thread, with the event loop running
-struct PutOff
-{
-    QPointer<QObject> context;
-    std::function<void()> work;
-};
-thread_local std::vector<PutOff> t_putOff;
 
 void perform(Job &job)
 {
@@ -146,8 +126,6 @@ void run(Key key, std::shared_ptr<Worker> worker)
         guard.lock();
         job->phase = Job::Phase::Done;
         worker->current.reset();
-        if (job->wake)
-            job->wake->wakeUp();
         g().done.notify_all();
         if (job->abandoned && job->kind == Job::Kind::Lock) {
             guard.unlock();
@@ -210,52 +188,13 @@ std::chrono::milliseconds remaining(const QDeadlineTimer &deadline)
     return std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime()));
 }
 
-// Waits for the job until the deadline; whether it is done. On the application's own thread
-// the event loop runs meanwhile, without input from the keyboard and the mouse, which waits.
+// Waits for the job until the deadline; whether it is done. Never on the window's thread: the
+// high-score file's owner asks from a thread of its own.
 bool waitFor(const std::shared_ptr<Job> &job, const QDeadlineTimer &deadline)
 {
-    auto done = [&job] {
-        return job->phase == Job::Phase::Done;
-    };
     std::unique_lock guard(g().mutex);
-    if (g().done.wait_for(
-            guard, std::min<std::chrono::milliseconds>(QuickAnswer, remaining(deadline)), done))
-        return true;
-    if (deadline.hasExpired())
-        return false;
-    const QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
-        return g().done.wait_for(guard, remaining(deadline), done);
-
-    job->wake = QAbstractEventDispatcher::instance();
-    guard.unlock();
-    ++t_waits;
-    const bool cursor = qobject_cast<const QGuiApplication *>(app);
-    if (cursor)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    QTimer end; // wakes the event loop at the deadline
-    end.setSingleShot(true);
-    end.setTimerType(Qt::PreciseTimer);
-    end.start(remaining(deadline));
-    for (;;) {
-        {
-            const std::lock_guard check(g().mutex);
-            if (done() || deadline.hasExpired())
-                break;
-        }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                        QEventLoop::WaitForMoreEvents);
-    }
-    if (cursor)
-        QGuiApplication::restoreOverrideCursor();
-    if (--t_waits == 0) {
-        for (PutOff &p : std::exchange(t_putOff, {}))
-            if (p.context)
-                QTimer::singleShot(0, p.context.data(), std::move(p.work));
-    }
-    guard.lock();
-    job->wake = nullptr;
-    return done();
+    return g().done.wait_for(guard, remaining(deadline),
+                             [&job] { return job->phase == Job::Phase::Done; });
 }
 
 // The job of a request taken over with takeOver(), whose descriptor is fd.
@@ -366,19 +305,6 @@ void close(int fd, const QDeadlineTimer &deadline)
         return;
     }
     waitFor(job, deadline);
-}
-
-bool waiting()
-{
-    return t_waits > 0;
-}
-
-bool putOff(QObject *context, std::function<void()> work)
-{
-    if (t_waits == 0)
-        return false;
-    t_putOff.push_back({context, std::move(work)});
-    return true;
 }
 
 } // namespace filelock

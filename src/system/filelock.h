@@ -5,15 +5,11 @@
 // Every lock request on a file, and every close of it (which lets its locks go, and which such a
 // file system answers as slowly), runs on one thread per file, reused by later requests: a
 // request that the caller gave up on ends there whenever the file system answers, and keeps at
-// most that thread and that one descriptor meanwhile. On the window's thread the caller waits
-// with the event loop running, so that the windows keep drawing; input from the keyboard and the
-// mouse waits until the wait is over, and what else could change the file's contents meanwhile
-// is put off with putOff().
+// most that thread and that one descriptor meanwhile. The caller waits with a deadline, and never
+// on the window's thread: the high-score file's owner asks from a thread of its own.
 #pragma once
 
 #include <QDeadlineTimer>
-#include <QObject>
-#include <functional>
 #include <sys/types.h>
 
 namespace filelock {
@@ -42,14 +38,5 @@ int takeOver(dev_t device, ino_t inode);
 // Closes fd, and with it any lock it holds, on the file's thread, after the requests made there
 // before. Waits for the close until the deadline at most; it happens later otherwise.
 void close(int fd, const QDeadlineTimer &deadline);
-
-// Whether this thread is waiting for a lock or a close right now, with the event loop running.
-bool waiting();
-
-// During a wait on this thread, puts work off until the wait is over (it then runs from the event
-// loop, as long as context lives) and returns true; otherwise returns false and does nothing. A
-// handler that could change what the waiting turn reads or writes starts with it:
-//     if (filelock::putOff(this, [this] { cmdExit_Click(); })) return;
-bool putOff(QObject *context, std::function<void()> work);
 
 } // namespace filelock

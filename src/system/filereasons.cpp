@@ -238,4 +238,51 @@ QString lockWaitReason(bool unanswered, int seconds)
         "recordfile", "another program kept it locked for %n seconds", nullptr, seconds);
 }
 
+QString stillLockedReason(int seconds)
+{
+    return QCoreApplication::translate("recordfile", "it was still locked after %n seconds",
+                                       nullptr, seconds);
+}
+
+QString stallReason(fileprogress::Step step, int seconds)
+{
+    using fileprogress::Step;
+    // One whole text for each step, so that each language can say it its own way.
+    switch (step) {
+    case Step::Opening:
+        return QCoreApplication::translate(
+            "recordfile", "the disk did not answer within %n seconds while opening it", nullptr,
+            seconds);
+    case Step::Reading:
+        return QCoreApplication::translate(
+            "recordfile", "the disk did not answer within %n seconds while reading it", nullptr,
+            seconds);
+    case Step::Writing:
+        return QCoreApplication::translate(
+            "recordfile", "the disk did not answer within %n seconds while writing it", nullptr,
+            seconds);
+    case Step::Syncing:
+        return QCoreApplication::translate(
+            "recordfile",
+            "the disk did not answer within %n seconds while making sure it was written", nullptr,
+            seconds);
+    case Step::Checking:
+        return QCoreApplication::translate(
+            "recordfile",
+            "the disk did not answer within %n seconds while checking that it was still there",
+            nullptr, seconds);
+    case Step::Closing:
+        return QCoreApplication::translate(
+            "recordfile", "the disk did not answer within %n seconds while closing it", nullptr,
+            seconds);
+    case Step::Locking:
+        return lockWaitReason(true, seconds);
+    case Step::Idle:
+    case Step::Queued:
+        break;
+    }
+    return QCoreApplication::translate("recordfile", "the disk did not answer within %n seconds",
+                                       nullptr, seconds);
+}
+
 } // namespace filereasons

@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <sys/types.h>
 
+#include "system/fileprogress.h"
+
 namespace filereasons {
 
 // The full path of a name relative to the current directory, even when that directory has been
@@ -43,5 +45,12 @@ QString grewTooLarge(qint64 maxLength);
 // Another copy kept the file locked for the whole wait, or its file system did not answer the
 // request to lock it (unanswered).
 QString lockWaitReason(bool unanswered, int seconds);
+
+// A wait for the lock that was still going on when the program had to end.
+QString stillLockedReason(int seconds);
+
+// The disk did not answer within seconds while the file was in this step (any but Idle, Queued
+// and Locking, which has lockWaitReason).
+QString stallReason(fileprogress::Step step, int seconds);
 
 } // namespace filereasons

@@ -35,18 +35,21 @@ qint64 writeFully(int fd, const char *from, qint64 length, qint64 offset)
 
 } // namespace
 
-LockedFile::LockedFile(const QString &name)
-    : m_name(name), m_deadline(LockWaitMs), m_path(QFile::encodeName(name))
+LockedFile::LockedFile(const QString &name, FileProgress *progress)
+    : m_name(name), m_progress(progress), m_path(QFile::encodeName(name))
 {
     open();
 }
 
 LockedFile::~LockedFile()
 {
-    // And with it the lock. A close that the file system is slow to answer goes on after the
-    // hold's time, on the file's thread; a short one is waited for, so that a message shown
-    // after the hold never keeps another copy waiting.
-    filelock::close(m_fd, m_deadline.hasExpired() ? QDeadlineTimer(100) : m_deadline);
+    // And with it the lock. A close that the file system is slow to answer goes on on the
+    // file's thread; a short one is waited for, so that the outcome told after the hold never
+    // keeps another copy waiting.
+    if (m_fd < 0)
+        return;
+    step(fileprogress::Step::Closing);
+    filelock::close(m_fd, QDeadlineTimer(CloseWaitMs));
 }
 
 QString LockedFile::busyReason() const
@@ -56,9 +59,12 @@ QString LockedFile::busyReason() const
 
 void LockedFile::open()
 {
-    const QDeadlineTimer &deadline = m_deadline;
+    // Set at the first lock request: a slow lookup or open has limits of its own.
+    QDeadlineTimer deadline(QDeadlineTimer::Forever);
+    bool asked = false;
     // A few rounds at most: each needs another copy to create or remove the file just then.
     for (int round = 0; round < 20; ++round) {
+        step(fileprogress::Step::Opening);
         m_mode = 0;
         m_existed = true;
         m_created = false;
@@ -97,6 +103,11 @@ void LockedFile::open()
             m_readError = errno;
             return;
         }
+        if (!asked) {
+            asked = true;
+            deadline = QDeadlineTimer(LockWaitMs);
+        }
+        step(fileprogress::Step::Locking);
         const filelock::Outcome lock = filelock::lockWhole(fd, m_writable, deadline);
         switch (lock) {
         case filelock::Outcome::Held:
@@ -115,6 +126,7 @@ void LockedFile::open()
         }
         // While this copy waited, another may have removed the file (one it had just created and
         // could not write) or put another in its place: the hold is on the file of that name.
+        step(fileprogress::Step::Checking);
         struct stat held = {}, named = {};
         if (::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
             ::stat(m_path.constData(), &named) == 0 && named.st_dev == held.st_dev &&
@@ -152,6 +164,7 @@ regularfile::ReadResult LockedFile::readStart(qint64 length)
         return fail(filereasons::readReason(m_name, m_readError));
     }
     result.exists = m_existed;
+    step(fileprogress::Step::Reading);
     result.bytes.resize(length);
     const qint64 got = regularfile::readFully(m_fd, result.bytes.data(), length, 0);
     if (got < 0) {
@@ -180,6 +193,7 @@ LockedFile::WriteResult LockedFile::writeAt(qint64 offset, const QByteArray &byt
         return fail(filereasons::notRegular(m_name, m_mode));
     if (m_fd < 0 || !m_writable)
         return fail(filereasons::writeReason(m_name, m_writeError, m_existed));
+    step(fileprogress::Step::Reading);
     struct stat st = {};
     if (::fstat(m_fd, &st) != 0)
         return fail(filereasons::commonReason(errno));
@@ -213,12 +227,15 @@ LockedFile::WriteResult LockedFile::writeAt(qint64 offset, const QByteArray &byt
         return fail(filereasons::writeReason(m_name, error, m_existed));
     };
 
+    step(fileprogress::Step::Writing);
     const qint64 written = writeFully(m_fd, bytes.constData(), length, offset);
     if (written != length)
         return failWith(errno, written);
     // Some file systems report a full disk or a failing device only when the data goes out.
+    step(fileprogress::Step::Syncing);
     if (::fdatasync(m_fd) != 0 && errno != EINVAL && errno != ENOTSUP)
         return failWith(errno, written);
+    step(fileprogress::Step::Checking);
     // Renamed over, moved away or deleted while held here (the lock keeps other copies
     // out, not mv or rm): the bytes are in a file that the next read will not find.
     struct stat held = {}, named = {};

@@ -26,6 +26,7 @@
 #include <QString>
 #include <sys/types.h>
 
+#include "system/fileprogress.h"
 #include "system/regularfile.h"
 
 // One copy's hold on the file, from construction to destruction: the file is opened for reading
@@ -38,8 +39,12 @@ public:
     // The largest span a write may cover, counted from the start of the file: one page.
     static constexpr qint64 AtomicSpan = 4096;
 
-    // How long the other copies are waited for before the file is given up on.
+    // How long the other copies are waited for before the file is given up on, counted from the
+    // lock request alone.
     static constexpr int LockWaitMs = 3000;
+    // How long the holder waits for the file to be let go; a close that takes longer ends on the
+    // file's own thread.
+    static constexpr int CloseWaitMs = 1000;
 
     struct WriteResult
     {
@@ -54,7 +59,8 @@ public:
         QString reason; // why not, in plain words, when !ok
     };
 
-    explicit LockedFile(const QString &name);
+    // progress, when given, hears each step as it starts.
+    explicit LockedFile(const QString &name, FileProgress *progress = nullptr);
     ~LockedFile();
     LockedFile(const LockedFile &) = delete;
     LockedFile &operator=(const LockedFile &) = delete;
@@ -71,9 +77,14 @@ public:
 private:
     void open();
     QString busyReason() const;
+    void step(fileprogress::Step s)
+    {
+        if (m_progress)
+            m_progress->step(s);
+    }
 
     QString m_name;
-    QDeadlineTimer m_deadline; // for the whole hold: its lock and its close
+    FileProgress *m_progress;
     QByteArray m_path;
     int m_fd = -1;
     bool m_writable = false;

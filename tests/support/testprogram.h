@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 
 #include "access.h"
@@ -35,6 +36,19 @@ public:
                            [objectName](QWidget *w) { return w->objectName() == objectName; });
     }
     frmVerorez &game() { return program.gameWindow(); }
+
+    // Waits until the high-score file's owner has answered every request (a load, a save): its
+    // outcome has then reached the windows.
+    bool settle(int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor([this] { return !program.hiscoreStore().busy(); }, timeoutMs);
+    }
+    // Shows the game window as the hand-over does, and waits for its table to be loaded.
+    void showGame()
+    {
+        game().showForm();
+        settle();
+    }
 
     // Plays a game to its end through the game window's handlers: New, the given number of hits
     // (each jump drawing 0.5 and 0.5), and the sixty ticks of the countdown. The game window is

@@ -132,6 +132,31 @@ void TestTableMerge::merge_data()
         << table({"Ann 50", "Zed 45", "Bob 40", "Me 35", "Cy 30", "Di 30", "Ed 20", "Flo 10",
                   "Gus 10", "Hal 5"});
 
+    // A save whose file was replaced under it: the file now at the name may be a copy of what
+    // it wrote (a backup or sync tool putting the same bytes back), and another copy may have
+    // saved on top of that.
+    const Table theirsOnOurs = table({"Ann 50", "Zed 45", "Bob 40", "Me 35", "Cy 30", "Di 30",
+                                      "Ed 20", "Flo 10", "Gus 10", "Hal 5"});
+    QTest::newRow("our write came back as a copy, another copy saved on it: not entered twice")
+        << MaybeTable(theirsOnOurs) << ours << MaybeTable(stored) << MaybeTable(ours) << me << false
+        << Write::Merged << theirsOnOurs;
+    QTest::newRow("the same entry twice, one of them already held: the other still goes in")
+        << MaybeTable(theirsOnOurs) << ours << MaybeTable(stored) << MaybeTable(ours)
+        << Entries{entry("Me", "35"), entry("Me", "35")} << false << Write::Merged
+        << table({"Ann 50", "Zed 45", "Bob 40", "Me 35", "Me 35", "Cy 30", "Di 30", "Ed 20",
+                  "Flo 10", "Gus 10"});
+    QTest::newRow("an entry the table last seen held already is entered again all the same")
+        << MaybeTable(theirs) << ours << MaybeTable(ours) << MaybeTable(stored) << me << false
+        << Write::Merged
+        << table({"Ann 50", "Zed 45", "Bob 40", "Me 35", "Cy 30", "Di 30", "Ed 20", "Flo 10",
+                  "Gus 10", "Hal 5"});
+    QTest::newRow("no write of ours in doubt: an equal entry of another copy's is no reason to "
+                  "skip ours")
+        << MaybeTable(theirsOnOurs) << ours << MaybeTable(stored) << none << me << false
+        << Write::Merged
+        << table({"Ann 50", "Zed 45", "Bob 40", "Me 35", "Me 35", "Cy 30", "Di 30", "Ed 20",
+                  "Flo 10", "Gus 10"});
+
     QTest::newRow("never loaded: the table in memory is written as it is")
         << MaybeTable(theirs) << ours << none << none << me << false << Write::Memory << ours;
 }

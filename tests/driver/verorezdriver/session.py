@@ -190,11 +190,12 @@ class Program(Service):
 
     @contextlib.contextmanager
     def traced(self, path, *options):
-        """strace attached to the running program for the duration of the block, on the calls
-        that touch path, with the given -e options (faults to inject, delays); returns once it
-        has attached."""
+        """strace attached to the running program, all its threads (the high-score file is
+        written on one of its own), for the duration of the block, on the calls that touch
+        path, with the given -e options (faults to inject, delays); returns once it has
+        attached."""
         tracer = subprocess.Popen(
-            ["strace", "-qq", "-o", "/dev/null", "-p", str(self.pid), "-P", path,
+            ["strace", "-qq", "-f", "-o", "/dev/null", "-p", str(self.pid), "-P", path,
              *[a for o in options for a in ("-e", o)]],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:
