@@ -514,6 +514,62 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
             <numerusform>ein anderes Programm hielt sie %n Sekunden lang gesperrt</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>sie war nach %n Sekunde noch gesperrt</numerusform>
+            <numerusform>sie war nach %n Sekunden noch gesperrt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>der Datenträger antwortete beim Öffnen nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete beim Öffnen nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>der Datenträger antwortete beim Lesen nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete beim Lesen nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>der Datenträger antwortete beim Schreiben nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete beim Schreiben nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie geschrieben war, nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie geschrieben war, nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie noch da war, nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie noch da war, nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>der Datenträger antwortete beim Schließen nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete beim Schließen nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>der Datenträger antwortete nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sound</name>

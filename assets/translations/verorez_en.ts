@@ -61,5 +61,61 @@
             <numerusform>another program kept it locked for %n seconds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>it was still locked after %n second</numerusform>
+            <numerusform>it was still locked after %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>the disk did not answer within %n second while opening it</numerusform>
+            <numerusform>the disk did not answer within %n seconds while opening it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>the disk did not answer within %n second while reading it</numerusform>
+            <numerusform>the disk did not answer within %n seconds while reading it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>the disk did not answer within %n second while writing it</numerusform>
+            <numerusform>the disk did not answer within %n seconds while writing it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>the disk did not answer within %n second while making sure it was written</numerusform>
+            <numerusform>the disk did not answer within %n seconds while making sure it was written</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>the disk did not answer within %n second while checking that it was still there</numerusform>
+            <numerusform>the disk did not answer within %n seconds while checking that it was still there</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>the disk did not answer within %n second while closing it</numerusform>
+            <numerusform>the disk did not answer within %n seconds while closing it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>the disk did not answer within %n second</numerusform>
+            <numerusform>the disk did not answer within %n seconds</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -514,6 +514,62 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
             <numerusform>otro programa lo mantuvo bloqueado durante %n segundos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>seguía bloqueado tras %n segundo</numerusform>
+            <numerusform>seguía bloqueado tras %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al abrirlo</numerusform>
+            <numerusform>el disco no respondió en %n segundos al abrirlo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al leerlo</numerusform>
+            <numerusform>el disco no respondió en %n segundos al leerlo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al escribirlo</numerusform>
+            <numerusform>el disco no respondió en %n segundos al escribirlo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al comprobar que quedó escrito</numerusform>
+            <numerusform>el disco no respondió en %n segundos al comprobar que quedó escrito</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al comprobar que seguía allí</numerusform>
+            <numerusform>el disco no respondió en %n segundos al comprobar que seguía allí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al cerrarlo</numerusform>
+            <numerusform>el disco no respondió en %n segundos al cerrarlo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo</numerusform>
+            <numerusform>el disco no respondió en %n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sound</name>

@@ -514,6 +514,62 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
             <numerusform>un autre programme l’a gardé verrouillé pendant %n secondes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>il était encore verrouillé après %n seconde</numerusform>
+            <numerusform>il était encore verrouillé après %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant son ouverture</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant son ouverture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant sa lecture</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant sa lecture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant son écriture</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant son écriture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde en vérifiant qu&apos;il était bien écrit</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes en vérifiant qu&apos;il était bien écrit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde en vérifiant qu&apos;il était toujours là</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes en vérifiant qu&apos;il était toujours là</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant sa fermeture</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant sa fermeture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sound</name>

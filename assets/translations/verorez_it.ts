@@ -514,6 +514,62 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
             <numerusform>un altro programma l’ha tenuto bloccato per %n secondi</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>era ancora bloccato dopo %n secondo</numerusform>
+            <numerusform>era ancora bloccato dopo %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo durante l&apos;apertura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante l&apos;apertura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo durante la lettura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante la lettura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo durante la scrittura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante la scrittura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo verificando che fosse scritto</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi verificando che fosse scritto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo verificando che fosse ancora lì</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi verificando che fosse ancora lì</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo durante la chiusura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante la chiusura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sound</name>

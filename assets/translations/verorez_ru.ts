@@ -521,6 +521,70 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
             <numerusform>другая программа держала его заблокированным %n секунд</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>он всё ещё был заблокирован через %n секунду</numerusform>
+            <numerusform>он всё ещё был заблокирован через %n секунды</numerusform>
+            <numerusform>он всё ещё был заблокирован через %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при открытии</numerusform>
+            <numerusform>диск не ответил за %n секунды при открытии</numerusform>
+            <numerusform>диск не ответил за %n секунд при открытии</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при чтении</numerusform>
+            <numerusform>диск не ответил за %n секунды при чтении</numerusform>
+            <numerusform>диск не ответил за %n секунд при чтении</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при записи</numerusform>
+            <numerusform>диск не ответил за %n секунды при записи</numerusform>
+            <numerusform>диск не ответил за %n секунд при записи</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при проверке, что он записан</numerusform>
+            <numerusform>диск не ответил за %n секунды при проверке, что он записан</numerusform>
+            <numerusform>диск не ответил за %n секунд при проверке, что он записан</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при проверке, что он всё ещё на месте</numerusform>
+            <numerusform>диск не ответил за %n секунды при проверке, что он всё ещё на месте</numerusform>
+            <numerusform>диск не ответил за %n секунд при проверке, что он всё ещё на месте</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при закрытии</numerusform>
+            <numerusform>диск не ответил за %n секунды при закрытии</numerusform>
+            <numerusform>диск не ответил за %n секунд при закрытии</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду</numerusform>
+            <numerusform>диск не ответил за %n секунды</numerusform>
+            <numerusform>диск не ответил за %n секунд</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sound</name>
