@@ -159,7 +159,7 @@ private slots:
     void copiesStartingTogetherShareTheNewFile();
     void aCopyWaitsItsTurnAFewSecondsAtMost();
     void withoutAThreadToWaitWithASaveFailsAtOnce();
-    void waitsRunTheEventLoopOnOneThread();
+    void waitsRunNothingElseAndShareOneThread();
     void theFileKeepsItsIdentity();
     void aHugeSparseFileStaysSparse();
     void messagesTellTheTrueReason();
@@ -711,11 +711,12 @@ void TestHiscoreFailures::withoutAThreadToWaitWithASaveFailsAtOnce()
     QCOMPARE(readAll(path()), before);
 }
 
-// A wait for the file's lock on the program's own thread runs the event loop (the windows draw
-// meanwhile) and puts off what could change the table until it is over. Requests given up on
-// are taken over by the next turn: however many turns give up, one thread and one descriptor
-// wait, and both are let go once the lock is.
-void TestHiscoreFailures::waitsRunTheEventLoopOnOneThread()
+// A wait for the file's lock runs nothing else on the waiting thread (the file's owner waits on
+// a thread of its own, and nothing may come in the middle of its load or save): a timer due
+// meanwhile fires once the wait is over. Requests given up on are taken over by the next turn:
+// however many turns give up, one thread and one descriptor wait, and both are let go once the
+// lock is.
+void TestHiscoreFailures::waitsRunNothingElseAndShareOneThread()
 {
     writeAll(path(), oldFile());
     const QByteArray name = QFile::encodeName(path());
@@ -735,17 +736,10 @@ void TestHiscoreFailures::waitsRunTheEventLoopOnOneThread()
     QVERIFY(other >= 0);
 
     QObject context;
-    bool timerRan = false, timerSawWait = false, exitRanDuringWait = false, exitRan = false;
-    std::function<void()> exit = [&] {
-        if (filelock::putOff(&context, exit))
-            return;
-        exitRanDuringWait = filelock::waiting();
-        exitRan = true;
-    };
+    bool waiting = false, timerRan = false, timerRanDuringWait = false;
     QTimer::singleShot(200, &context, [&] {
         timerRan = true;
-        timerSawWait = filelock::waiting();
-        exit(); // as a close button would, in the middle of a save
+        timerRanDuringWait = waiting;
     });
     qsizetype during = 0;
     for (int turn = 1; turn <= 4; ++turn) {
@@ -755,18 +749,19 @@ void TestHiscoreFailures::waitsRunTheEventLoopOnOneThread()
             fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
         QElapsedTimer clock;
         clock.start();
+        waiting = true;
         QCOMPARE(filelock::lockWhole(fd, true, QDeadlineTimer(400)), filelock::Outcome::Locked);
+        waiting = false;
         QVERIFY2(clock.elapsed() >= 390, qPrintable(QString::number(clock.elapsed())));
         if (turn == 1)
             during = threads();
         QCOMPARE(threads(), during);
         QCOMPARE(descriptors(), 2); // the other's and the one that waits
     }
-    QVERIFY(timerRan);
-    QVERIFY(timerSawWait);
-    QVERIFY(!exitRan);
-    QTRY_VERIFY(exitRan);
-    QVERIFY(!exitRanDuringWait);
+    // Four waits of 400 ms are over: the timer was due long ago, and fires only now.
+    QVERIFY(!timerRan);
+    QTRY_VERIFY(timerRan);
+    QVERIFY(!timerRanDuringWait);
 
     // The other lets go: the request given up on takes the lock and lets it go at once.
     ::close(other);

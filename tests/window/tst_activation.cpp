@@ -38,7 +38,7 @@ void TestActivation::switchingBetweenOurWindowsActivates()
 {
     TestProgram t;
     frmVerorez &game = t.program.gameWindow();
-    game.showForm();
+    t.showGame();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     frmHiscore &table = t.program.hiscoreWindow();
     table.showForm();
@@ -97,7 +97,7 @@ void TestActivation::aWindowShownWithoutTheFocusDoesItsWork()
     QFETCH(bool, focusComesLate);
     TestProgram t;
     frmVerorez &game = t.game();
-    game.showForm();
+    t.showGame();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     frmHiscore &table = t.program.hiscoreWindow();
     if (tableLeftOpen) {
@@ -132,6 +132,7 @@ void TestActivation::aWindowShownWithoutTheFocusDoesItsWork()
     }
 
     inside(table).cmdExit_Click();
+    QVERIFY(t.settle());
     QFile f(t.hiscorePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -147,7 +148,7 @@ void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
 {
     TestProgram t;
     frmVerorez &game = t.program.gameWindow();
-    game.showForm();
+    t.showGame();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     t.playGame(1);
     frmPoints &points = t.program.pointsWindow();
@@ -167,6 +168,7 @@ void TestActivation::aDisabledWindowCannotTakeTheActivationAway()
     QCOMPARE(pointsBox(table, 1)->text(), u"1"_qs);
 
     inside(table).cmdExit_Click();
+    QVERIFY(t.settle());
     QCOMPARE(t.program.state().HiscoreNames[0], u"Ada"_qs);
 
     // The trip to the disabled window is over: switching between our windows activates again.
@@ -195,7 +197,7 @@ void TestActivation::theWaitingWindowTakesTheKeyboardBack()
     QFETCH(bool, qualifying);
     TestProgram t;
     frmVerorez &game = t.game();
-    game.showForm();
+    t.showGame();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     t.playGame(1);
     frmPoints &points = t.program.pointsWindow();
@@ -230,7 +232,7 @@ void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
 {
     TestProgram t;
     frmVerorez &game = t.game();
-    game.showForm();
+    t.showGame();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     control<QAction>(game, "mnuOptionsHigh")->trigger();
     frmHiscore &table = t.program.hiscoreWindow();
@@ -241,6 +243,7 @@ void TestActivation::theDialogTakesTheKeyboardBackOnceTheTableIsLeft()
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     inside(table).cmdExit_Click();
+    QVERIFY(t.settle());
     QVERIFY(!table.isVisible());
     QVERIFY(!game.isEnabled());
     points.setWindowState(points.windowState() | Qt::WindowMinimized);
@@ -267,7 +270,7 @@ void TestActivation::theWindowUsedLastTakesTheKeyboardBack()
     QFETCH(bool, tableLast);
     TestProgram t;
     frmVerorez &game = t.game();
-    game.showForm();
+    t.showGame();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     control<QAction>(game, "mnuOptionsHigh")->trigger();
     frmHiscore &table = t.program.hiscoreWindow();
@@ -302,7 +305,7 @@ void TestActivation::aMessageStillTakesItsOkWhenTheGameWindowGreys()
 {
     TestProgram t;
     frmVerorez &game = t.game();
-    game.showForm();
+    t.showGame();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     inside(game).cmdNew_Click();
     bool closedByOk = false;

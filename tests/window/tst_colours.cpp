@@ -137,7 +137,7 @@ void TestColours::fixedColoursStayLegible()
     QFETCH(QColor, schemeSide);
     TestProgram t;
     frmVerorez &game = t.game();
-    game.showForm();
+    t.showGame();
     frmPoints &points = t.program.pointsWindow();
     points.showForm();
     frmHiscore &table = t.program.hiscoreWindow();
@@ -192,7 +192,7 @@ void TestColours::playFieldLinesAreTheButtonShadow()
 {
     TestProgram t;
     frmVerorez &game = t.game();
-    game.showForm();
+    t.showGame();
     QVERIFY(QTest::qWaitForWindowExposed(&game));
     const QColor dark(0x80, 0x30, 0x30), shadow(0x20, 0x20, 0x60);
     QPalette scheme = namedPalette(u"light"_qs);

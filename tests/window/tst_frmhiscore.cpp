@@ -3,6 +3,7 @@
 // row, and Exit, which alone saves the table and gives the game window back.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "rules/ranking.h"
 #include "scores/frmhiscore.h"
 #include "scores/hiscorefile.h"
+#include "scores/hiscorestore.h"
 #include "testprogram.h"
 
 namespace {
@@ -74,6 +76,25 @@ int lockFile(const QString &path)
     return -1;
 }
 
+// Counts the paints of a widget while it lives.
+class PaintSeen : public QObject
+{
+public:
+    explicit PaintSeen(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintSeen() override { m_widget->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
+
 } // namespace
 
 class TestFrmHiscore : public QObject
@@ -94,7 +115,10 @@ private slots:
     void failedSaveStillGivesBackTheGame();
     void aBusySaveIsMadeWhenTheGameEnds();
     void anEntryOutlivesAnotherCopysSave();
-    void exitsDuringASaveWaitComeAfterIt();
+    void exitsDuringASaveWaitAreThatExit();
+    void aShowDuringTheSaveComesAfterIt();
+    void theEndWaitsForAnOutstandingSaveAFewSecondsAtMost_data();
+    void theEndWaitsForAnOutstandingSaveAFewSecondsAtMost();
 
 private:
     frmVerorez &game() { return m_test->program.gameWindow(); }
@@ -112,7 +136,7 @@ private:
 void TestFrmHiscore::init()
 {
     m_test = std::make_unique<TestProgram>();
-    game().showForm(); // loads the table from the (new) file
+    m_test->showGame(); // loads the table from the (new) file
     QVERIFY(QTest::qWaitForWindowActive(&game()));
 }
 
@@ -301,6 +325,7 @@ void TestFrmHiscore::pendingScoreIsInserted()
     QCOMPARE(control<QPushButton>(t, "cmdExit")->accessibleDescription(), said);
 
     QTest::mouseClick(control<QPushButton>(t, "cmdExit"), Qt::LeftButton);
+    QVERIFY(m_test->settle());
     QVERIFY(!t.isVisible());
     QCOMPARE(control<QPushButton>(t, "cmdExit")->accessibleDescription(), QString());
     for (int i = 0; i < HiscorePlaces; ++i) {
@@ -335,6 +360,7 @@ void TestFrmHiscore::openedFromTheMenuExitRewritesTheSameTable()
     QVERIFY(game().isEnabled());
 
     control<QPushButton>(table(), "cmdExit")->click();
+    QVERIFY(m_test->settle());
     compareRecords(StartNames, StartPoints);
     QCOMPARE(state().HiscoreNames, StartNames);
     QCOMPARE(state().HiscorePoints, StartPoints);
@@ -375,6 +401,7 @@ void TestFrmHiscore::everyWayOutSavesAndGivesBackTheGame()
         t.close();
     else
         QFAIL(qPrintable(u"no way out called "_qs + how));
+    QVERIFY(m_test->settle());
     QTRY_VERIFY(!t.isVisible());
     const Column names = column({"A", "Zoe", "B", "C", "D", "E", "F", "G", "H", "I"});
     const Column points = column({"50", "45", "40", "30", "20", "10", "8", "6", "4", "2"});
@@ -399,6 +426,7 @@ void TestFrmHiscore::failedSaveStillGivesBackTheGame()
 
     openWithPendingScore(1, 99, u"Max"_qs);
     control<QPushButton>(table(), "cmdExit")->click();
+    QVERIFY(m_test->settle());
     QCOMPARE(m_test->messages.texts().size(), 1);
     QVERIFY2(m_test->messages.texts().first().contains(u"Hiscore.dat"_qs),
              qPrintable(m_test->messages.texts().first()));
@@ -413,6 +441,7 @@ void TestFrmHiscore::failedSaveStillGivesBackTheGame()
     openFromMenu();
     QCOMPARE(nameBox(table(), 1)->text(), u"Max"_qs);
     control<QPushButton>(table(), "cmdExit")->click();
+    QVERIFY(m_test->settle());
     QCOMPARE(m_test->messages.texts().size(), 1);
     const QByteArray file = readFile(path);
     QCOMPARE(file.size(), 22 * 128);
@@ -431,7 +460,8 @@ void TestFrmHiscore::aBusySaveIsMadeWhenTheGameEnds()
     const QByteArray before = readFile(m_test->hiscorePath());
     const int other = lockFile(m_test->hiscorePath());
     QVERIFY(other >= 0);
-    control<QPushButton>(table(), "cmdExit")->click(); // waits for the other copy, then gives up
+    control<QPushButton>(table(), "cmdExit")->click();
+    QVERIFY(m_test->settle()); // the save waits for the other copy, then gives up
     ::close(other);
     QCOMPARE(m_test->messages.texts().size(), 1);
     QVERIFY2(m_test->messages.texts().first().contains(u"another program"_qs),
@@ -441,7 +471,7 @@ void TestFrmHiscore::aBusySaveIsMadeWhenTheGameEnds()
     QCOMPARE(m_test->endCalls, 0);
 
     QTest::mouseClick(control<QPushButton>(game(), "cmdExit"), Qt::LeftButton);
-    QCOMPARE(m_test->endCalls, 1);
+    QTRY_COMPARE(m_test->endCalls, 1);
     const Column names = column({"A", "Zoe", "B", "C", "D", "E", "F", "G", "H", "I"});
     const Column points = column({"50", "45", "40", "30", "20", "10", "8", "6", "4", "2"});
     compareRecords(names, points);
@@ -466,6 +496,7 @@ void TestFrmHiscore::anEntryOutlivesAnotherCopysSave()
     QCOMPARE(otherMessages.texts(), QStringList());
 
     control<QPushButton>(table(), "cmdExit")->click();
+    QVERIFY(m_test->settle());
     const Column names = column(
         {"Kim", "Zoe", "Name1", "Name2", "Name3", "Name4", "Name5", "Name6", "Name7", "Name8"});
     const Column points = column({"47", "45", "0", "0", "0", "0", "0", "0", "0", "0"});
@@ -474,33 +505,130 @@ void TestFrmHiscore::anEntryOutlivesAnotherCopysSave()
     QVERIFY(m_test->messages.texts().isEmpty());
 }
 
-// While Exit's save waits for another program's lock, timers keep firing; a second Exit and the
-// program's end that come meanwhile (a close button, a press through the accessibility tree) run
-// once the wait is over, not in the middle of the save.
-void TestFrmHiscore::exitsDuringASaveWaitComeAfterIt()
+// Exit's save waits for another program's lock off the window's thread: the windows draw
+// meanwhile, and the table stays, with the game window still its to give back, until the save
+// is done. A second Exit meanwhile (the button again, the frame's close button, a press through
+// the accessibility tree) is that same Exit: one save, one message, one return of the game.
+void TestFrmHiscore::exitsDuringASaveWaitAreThatExit()
+{
+    setTable(StartNames, StartPoints);
+    openWithPendingScore(2, 45, u"Zoe"_qs);
+    const QByteArray before = readFile(m_test->hiscorePath());
+    const int other = lockFile(m_test->hiscorePath());
+    QVERIFY(other >= 0);
+    const HiscoreStore &store = m_test->program.hiscoreStore();
+    frmHiscore &t = table();
+    inside(t).cmdExit_Click();
+
+    PaintSeen painted(t.client());
+    t.client()->update();
+    QTRY_VERIFY(painted.count > 0);
+    QVERIFY(store.busy()); // drawn while the save still waits for the lock
+    QVERIFY(t.isVisible());
+    QVERIFY(!game().isEnabled());
+
+    control<QPushButton>(t, "cmdExit")->click();
+    t.close();
+    inside(t).cmdExit_Click();
+    QVERIFY(t.isVisible());
+    QVERIFY(store.busy());
+
+    QVERIFY(m_test->settle()); // the save gives up on the lock
+    ::close(other);
+    QCOMPARE(m_test->messages.texts().size(), 1);
+    QVERIFY2(m_test->messages.texts().first().contains(u"another program"_qs),
+             qPrintable(m_test->messages.texts().first()));
+    QCOMPARE(readFile(m_test->hiscorePath()), before);
+    QVERIFY(!t.isVisible());
+    QVERIFY(game().isEnabled());
+    QVERIFY(game().isVisible());
+    QCOMPARE(state().Score, 0);
+    QCOMPARE(state().HiscoreNames[1], u"Zoe"_qs);
+    QVERIFY(store.saveOwed());
+    QCOMPARE(m_test->endCalls, 0);
+}
+
+// The table asked for from the menu while its Exit's save waits comes back once the save is
+// done, from the table as stored: not in the middle, and not lost to the Exit's hide.
+void TestFrmHiscore::aShowDuringTheSaveComesAfterIt()
 {
     setTable(StartNames, StartPoints);
     openFromMenu();
-    const int other = ::open(QFile::encodeName(m_test->hiscorePath()).constData(), O_RDWR);
-    struct flock lock = {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    QCOMPARE(::fcntl(other, F_OFD_SETLK, &lock), 0);
-    bool timerFired = false;
-    QTimer::singleShot(300, &table(), [&] {
-        timerFired = true;
-        inside(table()).cmdExit_Click();
-        m_test->program.endProgram();
-    });
+    int other = lockFile(m_test->hiscorePath());
+    QVERIFY(other >= 0);
+    const HiscoreStore &store = m_test->program.hiscoreStore();
     inside(table()).cmdExit_Click();
-    QVERIFY(timerFired);
+    control<QAction>(game(), "mnuOptionsHigh")->trigger();
+    QVERIFY(store.busy());
+    // The other program lets go while the save waits: the save goes through.
+    QTimer::singleShot(300, &table(), [&other] {
+        ::close(other);
+        other = -1;
+    });
+    QVERIFY(m_test->settle());
+    QCOMPARE(other, -1);
+    QVERIFY(m_test->messages.texts().isEmpty());
+    compareRecords(StartNames, StartPoints);
+    QVERIFY(table().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&table()));
+    compareBoxes(StartNames, StartPoints);
+    QVERIFY(game().isEnabled());
+}
+
+void TestFrmHiscore::theEndWaitsForAnOutstandingSaveAFewSecondsAtMost_data()
+{
+    QTest::addColumn<int>("releaseAfterMs"); // when the other program lets go; -1: never
+    QTest::newRow("the other program lets go meanwhile") << 500;
+    QTest::newRow("the other program keeps the file") << -1;
+}
+
+// The program's end asked for while Exit's save waits for the file (the game window's close
+// button, twice) waits for that save a few seconds at most: saved when the other program lets
+// go in time, with no word; otherwise the player hears once, at the end, that the scores are
+// lost, and the file is as it was.
+void TestFrmHiscore::theEndWaitsForAnOutstandingSaveAFewSecondsAtMost()
+{
+    QFETCH(int, releaseAfterMs);
+    setTable(StartNames, StartPoints);
+    openWithPendingScore(2, 45, u"Zoe"_qs);
+    const QByteArray before = readFile(m_test->hiscorePath());
+    int other = lockFile(m_test->hiscorePath());
+    QVERIFY(other >= 0);
+    inside(table()).cmdExit_Click();
+    QElapsedTimer clock;
+    clock.start();
+    m_test->program.endProgram();
+    m_test->program.endProgram();
     QCOMPARE(m_test->endCalls, 0);
-    QCOMPARE(m_test->messages.texts().size(), 1); // the first Exit's, once it gave up
-    ::close(other);
-    // The second Exit saves what the first could not, and then the program ends: no message.
-    QTRY_COMPARE(m_test->endCalls, 1);
+    if (releaseAfterMs >= 0)
+        QTimer::singleShot(releaseAfterMs, &table(), [&other] {
+            ::close(other);
+            other = -1;
+        });
+    QTRY_VERIFY_WITH_TIMEOUT(m_test->endCalls > 0, 15000);
+    const qint64 waited = clock.elapsed();
+    if (other >= 0)
+        ::close(other);
+    QVERIFY(m_test->settle());
+    QCOMPARE(m_test->endCalls, 1);
+
+    const Column names = column({"A", "Zoe", "B", "C", "D", "E", "F", "G", "H", "I"});
+    const Column points = column({"50", "45", "40", "30", "20", "10", "8", "6", "4", "2"});
+    if (releaseAfterMs >= 0) {
+        QVERIFY2(waited >= releaseAfterMs, qPrintable(QString::number(waited)));
+        QCOMPARE(m_test->messages.texts(), QStringList());
+        compareRecords(names, points);
+        return;
+    }
+    // Three seconds, and half a second more for a lock's own answer; timers come late under load.
+    QVERIFY2(waited >= 2900 && waited < 6000, qPrintable(QString::number(waited)));
     QCOMPARE(m_test->messages.texts().size(), 1);
-    QCOMPARE(hiscorecodec::readRecord(readFile(m_test->hiscorePath()), 3), StartNames[0]);
+    const QString told = m_test->messages.texts().first();
+    QVERIFY2(told.startsWith(
+                 u"Could not save the high scores to \"%1\": "_qs.arg(m_test->hiscorePath())) &&
+                 told.endsWith(u"The scores played since the last save are lost."_qs),
+             qPrintable(told));
+    QCOMPARE(readFile(m_test->hiscorePath()), before);
 }
 
 QTEST_MAIN(TestFrmHiscore)

@@ -75,7 +75,7 @@ private:
 void TestFrmPoints::init()
 {
     m_test = std::make_unique<TestProgram>();
-    game().showForm();
+    m_test->showGame();
     QVERIFY(QTest::qWaitForWindowActive(&game()));
 }
 
@@ -467,6 +467,7 @@ void TestFrmPoints::screenReaderHearsTheScore()
     typeName(u"Eve"_qs);
     control<QPushButton>(dialog(), "cmdOK")->click();
     inside(m_test->program.hiscoreWindow()).cmdExit_Click();
+    QVERIFY(m_test->settle());
     playGame(3);
     QCOMPARE(name->accessibleDescription(),
              u"Time is up: you got 3 points. Type your name and press Enter."_qs);
@@ -572,6 +573,7 @@ void TestFrmPoints::rankDecidesWhereTheGameGoes()
     QCOMPARE(nameBox(table, rank)->palette().color(QPalette::Text), Yellow);
     QVERIFY(!game().isEnabled());
     inside(table).cmdExit_Click();
+    QVERIFY(m_test->settle());
     QVERIFY(game().isEnabled());
     QCOMPARE(state().HiscoreNames[rank - 1], u"Eve"_qs);
 }
@@ -585,6 +587,7 @@ void TestFrmPoints::nameIsRememberedForTheNextGame()
     frmHiscore &table = m_test->program.hiscoreWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     inside(table).cmdExit_Click();
+    QVERIFY(m_test->settle());
     QVERIFY(QTest::qWaitForWindowActive(&game()));
 
     playGame(2);
@@ -673,6 +676,7 @@ void TestFrmPoints::tableLeftOpenExitKeepsTheScoreEntry()
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
     inside(table).cmdExit_Click();
+    QVERIFY(m_test->settle());
     QVERIFY(table.isHidden());
     QVERIFY(!game().isEnabled());
     QCOMPARE(state().Score, 3);
@@ -687,6 +691,7 @@ void TestFrmPoints::tableLeftOpenExitKeepsTheScoreEntry()
     QCOMPARE(nameBox(table, 1)->text(), u"Kept"_qs);
     QCOMPARE(pointsBox(table, 1)->text(), u"3"_qs);
     inside(table).cmdExit_Click();
+    QVERIFY(m_test->settle());
     QVERIFY(game().isEnabled());
     QCOMPARE(state().Score, 0);
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWindow>
 #include <map>
+#include <utility>
 
 #include "access.h"
 #include "forms/controls.h"
@@ -15,6 +16,32 @@
 #include "scores/frmhiscore.h"
 #include "startup/frmstart.h"
 #include "testprogram.h"
+
+namespace {
+
+// Keeps the given timers from firing while a test drives their handlers by hand and the event
+// loop runs meanwhile (the game window's table is read off the window's thread, and its answer
+// comes through the event loop).
+class HeldTimers : public QObject
+{
+public:
+    explicit HeldTimers(QList<const QObject *> timers) : m_timers(std::move(timers))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~HeldTimers() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::Timer && m_timers.contains(watched);
+    }
+
+private:
+    QList<const QObject *> m_timers;
+};
+
+} // namespace
 
 class TestFrmStart : public QObject
 {
@@ -158,6 +185,7 @@ void TestFrmStart::timeline()
     QFETCH(QStringList, cues);
     m_test->program.start();
     frmStart &s = splash();
+    const HeldTimers held({&inside(s).tmrTimer, &inside(s).tmrTimer2, &inside(s).tmrhide});
     std::multimap<int, std::function<void()>> due;
     for (int t = 1000; t <= 20000; t += 1000)
         due.emplace(t, [&s] {
@@ -184,6 +212,10 @@ void TestFrmStart::timeline()
     for (const auto &[t, run] : due) {
         const qsizetype before = m_test->sound.played().size();
         run();
+        // The game window shows once its table is read; the splash stays until then.
+        if (TestProgram::hasWindow(u"frmVerorez") && m_test->program.gameWindow().firstShowHeld())
+            QVERIFY(s.isVisible());
+        QVERIFY(m_test->settle());
         for (qsizetype i = before; i < m_test->sound.played().size(); ++i)
             heard << QString::number(t) + u' ' + m_test->sound.played()[i].file();
         if (handOverAt < 0 && handedOver())
@@ -251,7 +283,11 @@ void TestFrmStart::clicksHandOver()
         return;
     }
     QTest::mouseClick(receiver, Qt::LeftButton, {}, pressed);
-    QVERIFY(handedOver());
+    // The game window shows once its table is read, and the splash stays until it is on the
+    // screen: the screen is never without a window of the game.
+    QVERIFY(!handedOver());
+    QVERIFY(s.isVisible());
+    QTRY_VERIFY(handedOver());
     QTRY_VERIFY(s.isHidden());
     QVERIFY(m_test->program.gameWindow().isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&m_test->program.gameWindow()));
@@ -320,6 +356,7 @@ void TestFrmStart::secondHandOverLeavesTheActiveWindowAlone()
     QVERIFY(QTest::qWaitForWindowExposed(&splash()));
     inside(splash()).Form_Click();
     frmVerorez &game = m_test->program.gameWindow();
+    QTRY_VERIFY(game.isVisible()); // once its table is read
     QVERIFY(QTest::qWaitForWindowActive(&game));
     control<QAction>(game, "mnuOptionsHigh")->trigger();
     QWidget *table = &m_test->program.hiscoreWindow();
@@ -391,7 +428,7 @@ void TestFrmStart::soundReadiedBeforeTheGameWindowShows()
         gameShownAtPrepare = m_test->program.gameWindow().isVisible();
     };
     QTest::mouseClick(s.client(), Qt::LeftButton, {}, {20, 20});
-    QVERIFY(handedOver());
+    QTRY_VERIFY(handedOver());
     QCOMPARE(m_test->sound.prepared(), 1);
     QCOMPARE(gameShownAtPrepare, 0);
     QVERIFY(m_test->program.gameWindow().isVisible());

@@ -62,7 +62,7 @@ private:
 void TestFrmVerorez::init()
 {
     m_test = std::make_unique<TestProgram>();
-    window().showForm();
+    m_test->showGame();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
 }
 
@@ -608,7 +608,11 @@ void TestFrmVerorez::highScoreDuringAGameLeavesItRunning()
     QVERIFY(table.isVisible());
     QVERIFY(inside(w).tmrTimer.isActive() && inside(w).tmrVerorez.isActive());
     QVERIFY(w.isEnabled());
+    // The game runs on while Exit's save is out: its wander timer draws meanwhile.
+    for (int i = 0; i < 1000; ++i)
+        m_test->random.push({0.5f, 0.5f});
     inside(table).cmdExit_Click();
+    QVERIFY(m_test->settle());
     QCOMPARE(m_test->program.state().Score, 0);
     QCOMPARE(control<QLineEdit>(w, "txtCounter")->text(), u"2"_qs);
     play({"end"});

@@ -346,7 +346,10 @@ void TestTranslations::textsFit()
         }
     }
     QVERIFY(form);
-    form->showForm();
+    if (form == &test.game())
+        test.showGame();
+    else
+        form->showForm();
     QWidget *c = form->client()->findChild<QWidget *>(control);
     QVERIFY(c);
     const QString text = shownText(c);
@@ -373,7 +376,7 @@ void TestTranslations::windowsKeepTheirSizes()
     auto geometries = [](const QString &name, bool keepPicture) {
         TestProgram test;
         QList<Form *> forms = {&test.game()};
-        test.game().showForm();
+        test.showGame();
         test.playGame(17);
         forms.append(&test.program.pointsWindow());
         forms.append(&test.program.hiscoreWindow());
@@ -467,7 +470,7 @@ void TestTranslations::untouchedNameRefused()
     QFETCH(QString, other);
     Language installed(language);
     TestProgram test;
-    test.game().showForm();
+    test.showGame();
     test.playGame(5);
     frmPoints &dialog = test.program.pointsWindow();
     QVERIFY(dialog.isVisible());
@@ -488,6 +491,7 @@ void TestTranslations::untouchedNameRefused()
     QVERIFY(!dialog.isVisible());
     QVERIFY(test.program.hiscoreWindow().isVisible());
     inside(test.program.hiscoreWindow()).cmdExit_Click();
+    QVERIFY(test.settle());
     QFile file(test.hiscorePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray stored = file.readAll();

@@ -41,7 +41,7 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
         QCOMPARE(f.write(file), qint64(22 * Record));
     }
     frmVerorez &game = test.program.gameWindow();
-    game.showForm();
+    test.showGame();
     QVERIFY(QTest::qWaitForWindowActive(&game));
 
     // New, seven hits, and the countdown to 0.
@@ -98,6 +98,7 @@ void TestWholeGame::fromNewToTheSavedFileAndTheNextGame()
 
     // Exit: saved, the game window back, its counter as it was.
     QTest::mouseClick(control<QPushButton>(table, "cmdExit"), Qt::LeftButton);
+    QVERIFY(test.settle());
     QVERIFY(!table.isVisible());
     QVERIFY(game.isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(&game));
