@@ -6,7 +6,8 @@ neither. Then cues that cannot be read with care: a named pipe and a file too la
 server's cache leave the game running, each beeps and says why in one line; a new cue cuts off
 the one still playing, so that the game never has two streams on the server at once. A cue file
 that is slow to read holds up no window, and one that is no sound file beeps once its slow read
-fails. Last, a server killed mid-game leaves the game playing, its cues beeping, said once."""
+fails. Last, a server restarted mid-game: while it is away the game plays on, its cues beeping,
+said once; once it is back the cues sound again within 2 s, said once."""
 
 import math
 import os
@@ -19,7 +20,7 @@ import wave
 
 from verorezdriver import e2e, verorez as v
 from verorezdriver.bells import BellCounter
-from verorezdriver.clock import check, now, wait_until
+from verorezdriver.clock import Failure, check, now, wait_until
 
 # How the desktop's mixer shows the game's cues.
 IDENTITY = {"application.name": "Verorez", "application.icon_name": "verorez",
@@ -77,7 +78,7 @@ def body(s, verorez):
     if s.sound == "pulseaudio":  # how a cue file is read is the same on every server
         slow_cue_file(s, verorez)
         slow_bad_cue_beeps(s, verorez)
-    server_killed(s, verorez)
+    server_restarted(s, verorez)
 
 
 def tone(path, seconds, rate=44100):
@@ -243,33 +244,64 @@ def slow_bad_cue_beeps(s, verorez):
           f"beeped once its read failed, {failed - named:.1f} s after it was asked for")
 
 
-def server_killed(s, verorez):
-    """The sound server killed mid-game (the one the game talks to): the next hit beeps, the
-    game says once that the server closed the connection, and plays on to its exit."""
+def hit_once(s, button, counter, limit=5):
+    """Clicks the Verorez button until a click scores; the time of that click's release."""
+    t0 = now()
+    while now() - t0 < limit:
+        before = counter.text()
+        bx, by, bw, bh = button.extents()
+        s.x.click(bx + bw // 2, by + bh // 2)
+        released = s.x.last_release
+        time.sleep(0.3)
+        if counter.text() != before:
+            return released
+    raise Failure(f"no click scored within {limit} s")
+
+
+def server_restarted(s, verorez):
+    """The sound server killed mid-game and started again, as a restart of PipeWire or
+    PulseAudio does: while it is away the hits beep and the game says so in one line; once it
+    is back the hits sound again, the first within 2 s of its return, with one line saying so."""
     bells = BellCounter(s.display)
-    game = s.launch(verorez, cwd=s.new_dir("run5"), name="verorez-killed")
+    game = s.launch(verorez, cwd=s.new_dir("run5"), name="verorez-restarted")
     frame, window = v.enter_game(s, game)
     button = frame.find("push button", "Verorez!")
     counter = frame.find("text", "Counter")
     s.x.key("alt+n")
     wait_until(lambda: frame.find("text", "Timer").text() == "59", 3, "the game to start")
-    server = next(svc for svc in s.services if svc.name in ("pulseaudio", "pipewire-pulse"))
-    os.kill(server.pid, signal.SIGKILL)
-    server.proc.wait(5)
-    t0 = now()
-    while int(counter.text()) < 2 and now() - t0 < 20:
-        bx, by, bw, bh = button.extents()
-        s.x.click(bx + bw // 2, by + bh // 2)
-        time.sleep(0.3)
-    hits = int(counter.text())
-    check(hits >= 2, "two hits did not score within 20 s of the server's end")
-    wait_until(lambda: bells.count >= hits, 3, "a beep for each hit")
+    s.stop_sound()
+    away = [hit_once(s, button, counter) for _ in range(2)]
+    wait_until(lambda: bells.count >= len(away), 3, "a beep for each hit while the server is away")
+    said = [ln for ln in game.output().splitlines() if ln.strip()]
+    check(len(said) == 1 and "closed the connection" in said[0],
+          f"expected one line saying the server closed the connection, the game said: {said}")
+
+    back = s.start_sound()
+    rec = s.record()
+    beeped = bells.count
+    hits = []
+    while now() - back < 3.5:
+        hits.append(hit_once(s, button, counter))
+    time.sleep(0.3)
+    onsets = rec.onsets()
+    sounded = [any(0 <= t - h < 0.2 for t in onsets) for h in hits]
+    s.log("after the return, hits at " + ", ".join(
+        f"{h - back:+.2f} s ({'sounded' if ok else 'silent'})" for h, ok in zip(hits, sounded)))
+    check(True in sounded, "no hit sounded in the 3.5 s after the server's return")
+    first = sounded.index(True)
+    check(hits[first] - back < 2.0, f"the first hit to sound came {hits[first] - back:.2f} s "
+          "after the server's return: the game took too long to find it again")
+    check(all(sounded[first:]), f"hits went silent again after the first that sounded: {sounded}")
+    check(bells.count - beeped == first, f"{bells.count - beeped} beeps after the return, for "
+          f"{first} hits that did not sound")
     s.x.key("ctrl+q")
-    game.expect_exit(10, what="File > Exit after the sound server was killed")
+    game.expect_exit(10, what="File > Exit after the sound server restarted")
     lines = [ln for ln in game.output().splitlines() if ln.strip()]
-    check(len(lines) == 1 and "closed the connection" in lines[0],
-          f"expected one line saying the server closed the connection, the game said: {lines}")
-    s.log(f"with the server killed, {hits} hits beeped ({bells.count} beeps): {lines[0]!r}")
+    check(len(lines) == 2 and "closed the connection" in lines[0] and "is back" in lines[1],
+          f"expected one line for the loss and one for the return, the game said: {lines}")
+    s.log(f"with the server away, {len(away)} hits beeped; {hits[first] - back:.2f} s after its "
+          f"return a hit sounded again; the game said: {lines}")
+    bells.stop()
 
 
 if __name__ == "__main__":
