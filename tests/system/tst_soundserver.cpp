@@ -200,6 +200,7 @@ class tst_SoundServer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void stoppedServer_data();
     void stoppedServer();
@@ -207,6 +208,12 @@ private slots:
     void restartedServer();
     void suspendedOutput();
 };
+
+// Installed here, after the test library's own handler, which it passes every line on to.
+void tst_SoundServer::initTestCase()
+{
+    qtHandler = qInstallMessageHandler(keepSaid);
+}
 
 void tst_SoundServer::init()
 {
@@ -332,7 +339,6 @@ int main(int argc, char *argv[])
 {
     // No beep reaches a display here: the module's beeps go to Qt's offscreen platform.
     QApplication app(argc, argv);
-    qtHandler = qInstallMessageHandler(keepSaid);
     tst_SoundServer t;
     return QTest::qExec(&t, argc, argv);
 }
