@@ -15,6 +15,7 @@ import shutil
 import signal
 import struct
 import sys
+import threading
 import time
 import wave
 
@@ -244,24 +245,27 @@ def slow_bad_cue_beeps(s, verorez):
           f"beeped once its read failed, {failed - named:.1f} s after it was asked for")
 
 
-def hit_once(s, button, counter, limit=5):
-    """Clicks the Verorez button until a click scores; the time of that click's release."""
+def hit_once(s, button, counter, bells, limit=5):
+    """Clicks the Verorez button until a click scores: the time of that click's press, and
+    whether the hit beeped (the beep is sent at once, on the window's thread)."""
     t0 = now()
     while now() - t0 < limit:
-        before = counter.text()
+        before, rang = counter.text(), bells.count
         bx, by, bw, bh = button.extents()
-        s.x.click(bx + bw // 2, by + bh // 2)
-        released = s.x.last_release
+        pressed = s.x.click(bx + bw // 2, by + bh // 2)
         time.sleep(0.3)
         if counter.text() != before:
-            return released
+            return pressed, bells.count > rang
     raise Failure(f"no click scored within {limit} s")
 
 
 def server_restarted(s, verorez):
     """The sound server killed mid-game and started again, as a restart of PipeWire or
     PulseAudio does: while it is away the hits beep and the game says so in one line; once it
-    is back the hits sound again, the first within 2 s of its return, with one line saying so."""
+    is back the hits sound again, the first within 2 s of its return, with one line saying so.
+    The recorder of the new server takes up to 2 s to deliver its first sound (PulseAudio's idle
+    null sink renders in long blocks), so it is started beside the hits: a hit before it is up
+    is known by its beep or its silence, one after it by the sound that reached the sink."""
     bells = BellCounter(s.display)
     game = s.launch(verorez, cwd=s.new_dir("run5"), name="verorez-restarted")
     frame, window = v.enter_game(s, game)
@@ -270,37 +274,52 @@ def server_restarted(s, verorez):
     s.x.key("alt+n")
     wait_until(lambda: frame.find("text", "Timer").text() == "59", 3, "the game to start")
     s.stop_sound()
-    away = [hit_once(s, button, counter) for _ in range(2)]
-    wait_until(lambda: bells.count >= len(away), 3, "a beep for each hit while the server is away")
+    away = [hit_once(s, button, counter, bells) for _ in range(2)]
+    check(all(beeped for _, beeped in away), f"hits while the server was away beeped: {away}")
     said = [ln for ln in game.output().splitlines() if ln.strip()]
     check(len(said) == 1 and "closed the connection" in said[0],
           f"expected one line saying the server closed the connection, the game said: {said}")
 
     back = s.start_sound()
-    rec = s.record()
-    beeped = bells.count
+    recording = []
+    recorder = threading.Thread(target=lambda: recording.append((s.record(), now())))
+    recorder.start()
     hits = []
-    while now() - back < 3.5:
-        hits.append(hit_once(s, button, counter))
+    while now() - back < 3.5 or recorder.is_alive() or not [h for h, _ in hits
+                                                            if h > recording[0][1]]:
+        check(now() - back < 10, "the recorder of the restarted server did not start")
+        hits.append(hit_once(s, button, counter, bells))
     time.sleep(0.3)
+    rec, heard_from = recording[0]
     onsets = rec.onsets()
-    sounded = [any(0 <= t - h < 0.2 for t in onsets) for h in hits]
-    s.log("after the return, hits at " + ", ".join(
-        f"{h - back:+.2f} s ({'sounded' if ok else 'silent'})" for h, ok in zip(hits, sounded)))
-    check(True in sounded, "no hit sounded in the 3.5 s after the server's return")
-    first = sounded.index(True)
-    check(hits[first] - back < 2.0, f"the first hit to sound came {hits[first] - back:.2f} s "
-          "after the server's return: the game took too long to find it again")
-    check(all(sounded[first:]), f"hits went silent again after the first that sounded: {sounded}")
-    check(bells.count - beeped == first, f"{bells.count - beeped} beeps after the return, for "
-          f"{first} hits that did not sound")
+
+    def heard(h):
+        return any(0 <= t - h < 0.2 for t in onsets)
+
+    def what(h, beeped):
+        return ("beeped" if beeped else "sounded" if heard(h)
+                else "silent" if h > heard_from else "no beep")
+
+    s.log(f"after the return (recorded from {heard_from - back:+.2f} s), hits at "
+          + ", ".join(f"{h - back:+.2f} s ({what(h, beeped)})" for h, beeped in hits))
+    quiet = [i for i, (_, beeped) in enumerate(hits) if not beeped]
+    check(quiet, "every hit after the server's return beeped")
+    first = quiet[0]
+    check(hits[first][0] - back < 2.0, f"the first hit that did not beep came "
+          f"{hits[first][0] - back:.2f} s after the server's return: the game took too long "
+          "to find it again")
+    check(not any(beeped for _, beeped in hits[first:]),
+          "hits beeped again after the first that did not")
+    silent = [h - back for h, _ in hits if h > heard_from and not heard(h)]
+    check(not silent, "hits after the return made no sound within 200 ms, at "
+          + ", ".join(f"{t:+.2f} s" for t in silent))
     s.x.key("ctrl+q")
     game.expect_exit(10, what="File > Exit after the sound server restarted")
     lines = [ln for ln in game.output().splitlines() if ln.strip()]
     check(len(lines) == 2 and "closed the connection" in lines[0] and "is back" in lines[1],
           f"expected one line for the loss and one for the return, the game said: {lines}")
-    s.log(f"with the server away, {len(away)} hits beeped; {hits[first] - back:.2f} s after its "
-          f"return a hit sounded again; the game said: {lines}")
+    s.log(f"with the server away, {len(away)} hits beeped; from {hits[first][0] - back:.2f} s "
+          f"after its return none did; the game said: {lines}")
     bells.stop()
 
 

@@ -488,6 +488,9 @@ class Session:
             self._start_pipewire()
         else:
             self._start_sound()
+        # Its socket is there before it answers: it is back once a client is served.
+        wait_until(lambda: subprocess.run(["pactl", "info"], env=self.env, capture_output=True,
+                                          timeout=10).returncode == 0, 10, "the sound server")
         return now()
 
     def _start_pipewire(self):
