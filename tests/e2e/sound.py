@@ -12,7 +12,6 @@ said once; once it is back the cues sound again within 2 s, said once."""
 import math
 import os
 import shutil
-import signal
 import struct
 import sys
 import threading
