@@ -264,7 +264,8 @@ def server_restarted(s, verorez):
     is back the hits sound again, the first within 2 s of its return, with one line saying so.
     The recorder of the new server takes up to 2 s to deliver its first sound (PulseAudio's idle
     null sink renders in long blocks), so it is started beside the hits: a hit before it is up
-    is known by its beep or its silence, one after it by the sound that reached the sink."""
+    is known by its beep, one after it by the sound that reached the sink. Its first block is
+    long, so a hit is judged by its sound only from 0.3 s after the first sound came."""
     bells = BellCounter(s.display)
     game = s.launch(verorez, cwd=s.new_dir("run5"), name="verorez-restarted")
     frame, window = v.enter_game(s, game)
@@ -285,11 +286,12 @@ def server_restarted(s, verorez):
     recorder.start()
     hits = []
     while now() - back < 3.5 or recorder.is_alive() or not [h for h, _ in hits
-                                                            if h > recording[0][1]]:
+                                                            if h > recording[0][1] + 0.3]:
         check(now() - back < 10, "the recorder of the restarted server did not start")
         hits.append(hit_once(s, button, counter, bells))
     time.sleep(0.3)
     rec, heard_from = recording[0]
+    heard_from += 0.3
     onsets = rec.onsets()
 
     def heard(h):
