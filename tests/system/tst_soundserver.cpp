@@ -122,7 +122,7 @@ private:
             m_answering = start(QStringLiteral("pipewire-pulse"), {});
         }
         m_env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
-        m_ready = waitFor(socket);
+        m_ready = waitFor(socket) && answers();
         if (m_ready && kind == u"pipewire")
             m_ready = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                              QStringLiteral("sink_name=test")})
@@ -141,6 +141,16 @@ private:
         p->waitForStarted(10000);
         m_processes.push_back(std::move(p));
         return m_processes.back().get();
+    }
+
+    // The socket is there a moment before the server takes connections on it.
+    bool answers() const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pactl({QStringLiteral("info")}) && t.elapsed() < 15000)
+            QTest::qWait(20);
+        return pactl({QStringLiteral("info")}).has_value();
     }
 
     static bool waitFor(const QString &path)
