@@ -137,6 +137,8 @@ private:
         m_ready = false;
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert(QStringLiteral("HOME"), m_dir.path());
+        // Set, not inherited: the process's own may still name an earlier test's server.
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral(".config")));
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         m_env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.filePath(QStringLiteral("pulse")));
         m_env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
@@ -172,8 +174,6 @@ private:
             }
             m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                          QStringLiteral("unix:path=") + bus);
-            m_env.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                         m_dir.filePath(QStringLiteral(".config")));
             start(QStringLiteral("pipewire"), {});
             waitFor(m_dir.filePath(QStringLiteral("pipewire-0")));
             start(QStringLiteral("wireplumber"), {});
