@@ -586,14 +586,6 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <translation>der Soundserver hat den Klang %1 nicht übernommen (%2); stattdessen piept es</translation>
     </message>
     <message>
-        <source>the sound server closed the connection (%1); the cues will beep</source>
-        <translation>der Soundserver hat die Verbindung getrennt (%1); statt der Klänge piept es</translation>
-    </message>
-    <message>
-        <source>no sound server to play the cues (%1); they will beep</source>
-        <translation>kein Soundserver für die Klänge (%1); statt der Klänge piept es</translation>
-    </message>
-    <message>
         <source>the sound module %1 is missing; the cues will beep</source>
         <translation>das Klangmodul %1 fehlt; statt der Klänge piept es</translation>
     </message>
@@ -648,6 +640,22 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
         <translation>das Klangmodul %1 konnte nicht geladen werden (%2); statt der Klänge piept es</translation>
+    </message>
+    <message>
+        <source>the sound server closed the connection (%1); the cues will beep until it is back</source>
+        <translation>der Soundserver hat die Verbindung getrennt (%1); statt der Klänge piept es, bis er wieder da ist</translation>
+    </message>
+    <message>
+        <source>no sound server to play the cues (%1); they will beep until one is there</source>
+        <translation>kein Soundserver für die Klänge (%1); statt der Klänge piept es, bis einer da ist</translation>
+    </message>
+    <message>
+        <source>the sound server is back; the cues sound again</source>
+        <translation>der Soundserver ist wieder da; die Klänge sind wieder zu hören</translation>
+    </message>
+    <message>
+        <source>the sound output %1 is suspended; the cues will beep until it is resumed</source>
+        <translation>die Tonausgabe %1 ist angehalten; statt der Klänge piept es, bis sie fortgesetzt wird</translation>
     </message>
 </context>
 </TS>

@@ -586,14 +586,6 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <translation>el servidor de sonido no aceptó una copia del sonido %1 (%2); sonará un pitido</translation>
     </message>
     <message>
-        <source>the sound server closed the connection (%1); the cues will beep</source>
-        <translation>el servidor de sonido cerró la conexión (%1); los sonidos serán pitidos</translation>
-    </message>
-    <message>
-        <source>no sound server to play the cues (%1); they will beep</source>
-        <translation>no hay servidor de sonido para los sonidos (%1); serán pitidos</translation>
-    </message>
-    <message>
         <source>the sound module %1 is missing; the cues will beep</source>
         <translation>falta el módulo de sonido %1; los sonidos serán pitidos</translation>
     </message>
@@ -648,6 +640,22 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     <message>
         <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
         <translation>no se pudo cargar el módulo de sonido %1 (%2); los sonidos serán pitidos</translation>
+    </message>
+    <message>
+        <source>the sound server closed the connection (%1); the cues will beep until it is back</source>
+        <translation>el servidor de sonido cerró la conexión (%1); los sonidos serán pitidos hasta que vuelva</translation>
+    </message>
+    <message>
+        <source>no sound server to play the cues (%1); they will beep until one is there</source>
+        <translation>no hay servidor de sonido para los sonidos (%1); serán pitidos hasta que haya uno</translation>
+    </message>
+    <message>
+        <source>the sound server is back; the cues sound again</source>
+        <translation>el servidor de sonido ha vuelto; los sonidos vuelven a oírse</translation>
+    </message>
+    <message>
+        <source>the sound output %1 is suspended; the cues will beep until it is resumed</source>
+        <translation>la salida de sonido %1 está suspendida; los sonidos serán pitidos hasta que se reanude</translation>
     </message>
 </context>
 </TS>

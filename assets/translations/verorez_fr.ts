@@ -586,14 +586,6 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
         <translation>le serveur de son n&apos;a pas pris de copie du son %1 (%2) ; un bip le remplacera</translation>
     </message>
     <message>
-        <source>the sound server closed the connection (%1); the cues will beep</source>
-        <translation>le serveur de son a fermé la connexion (%1) ; des bips remplaceront les sons</translation>
-    </message>
-    <message>
-        <source>no sound server to play the cues (%1); they will beep</source>
-        <translation>aucun serveur de son pour jouer les sons (%1) ; des bips les remplaceront</translation>
-    </message>
-    <message>
         <source>the sound module %1 is missing; the cues will beep</source>
         <translation>le module de son %1 est absent ; des bips remplaceront les sons</translation>
     </message>
@@ -648,6 +640,22 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
     <message>
         <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
         <translation>le module de son %1 n’a pas pu être chargé (%2) ; des bips remplaceront les sons</translation>
+    </message>
+    <message>
+        <source>the sound server closed the connection (%1); the cues will beep until it is back</source>
+        <translation>le serveur de son a fermé la connexion (%1) ; des bips remplaceront les sons jusqu&apos;à son retour</translation>
+    </message>
+    <message>
+        <source>no sound server to play the cues (%1); they will beep until one is there</source>
+        <translation>aucun serveur de son pour jouer les sons (%1) ; des bips les remplaceront jusqu&apos;à ce qu&apos;il y en ait un</translation>
+    </message>
+    <message>
+        <source>the sound server is back; the cues sound again</source>
+        <translation>le serveur de son est de retour ; les sons sont de nouveau joués</translation>
+    </message>
+    <message>
+        <source>the sound output %1 is suspended; the cues will beep until it is resumed</source>
+        <translation>la sortie son %1 est suspendue ; des bips remplaceront les sons jusqu&apos;à sa reprise</translation>
     </message>
 </context>
 </TS>

@@ -586,14 +586,6 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
         <translation>il server audio non ha preso una copia del suono %1 (%2); suonerà un bip</translation>
     </message>
     <message>
-        <source>the sound server closed the connection (%1); the cues will beep</source>
-        <translation>il server audio ha chiuso la connessione (%1); i suoni saranno bip</translation>
-    </message>
-    <message>
-        <source>no sound server to play the cues (%1); they will beep</source>
-        <translation>nessun server audio per i suoni (%1); saranno bip</translation>
-    </message>
-    <message>
         <source>the sound module %1 is missing; the cues will beep</source>
         <translation>manca il modulo audio %1; i suoni saranno bip</translation>
     </message>
@@ -648,6 +640,22 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     <message>
         <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
         <translation>impossibile caricare il modulo audio %1 (%2); i suoni saranno bip</translation>
+    </message>
+    <message>
+        <source>the sound server closed the connection (%1); the cues will beep until it is back</source>
+        <translation>il server audio ha chiuso la connessione (%1); i suoni saranno bip finché non torna</translation>
+    </message>
+    <message>
+        <source>no sound server to play the cues (%1); they will beep until one is there</source>
+        <translation>nessun server audio per i suoni (%1); saranno bip finché non ce n&apos;è uno</translation>
+    </message>
+    <message>
+        <source>the sound server is back; the cues sound again</source>
+        <translation>il server audio è tornato; i suoni si sentono di nuovo</translation>
+    </message>
+    <message>
+        <source>the sound output %1 is suspended; the cues will beep until it is resumed</source>
+        <translation>l&apos;uscita audio %1 è sospesa; i suoni saranno bip finché non riprende</translation>
     </message>
 </context>
 </TS>

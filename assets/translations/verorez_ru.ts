@@ -601,14 +601,6 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
         <translation>звуковой сервер не принял звук %1 (%2); вместо него будет писк</translation>
     </message>
     <message>
-        <source>the sound server closed the connection (%1); the cues will beep</source>
-        <translation>звуковой сервер закрыл соединение (%1); вместо звуков будет писк</translation>
-    </message>
-    <message>
-        <source>no sound server to play the cues (%1); they will beep</source>
-        <translation>нет звукового сервера для звуков (%1); вместо них будет писк</translation>
-    </message>
-    <message>
         <source>the sound module %1 is missing; the cues will beep</source>
         <translation>звуковой модуль %1 отсутствует; вместо звуков будет писк</translation>
     </message>
@@ -663,6 +655,22 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     <message>
         <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
         <translation>не удалось загрузить звуковой модуль %1 (%2); вместо звуков будет писк</translation>
+    </message>
+    <message>
+        <source>the sound server closed the connection (%1); the cues will beep until it is back</source>
+        <translation>звуковой сервер закрыл соединение (%1); вместо звуков будет писк, пока он не вернётся</translation>
+    </message>
+    <message>
+        <source>no sound server to play the cues (%1); they will beep until one is there</source>
+        <translation>нет звукового сервера для звуков (%1); вместо них будет писк, пока он не появится</translation>
+    </message>
+    <message>
+        <source>the sound server is back; the cues sound again</source>
+        <translation>звуковой сервер вернулся; звуки снова слышны</translation>
+    </message>
+    <message>
+        <source>the sound output %1 is suspended; the cues will beep until it is resumed</source>
+        <translation>звуковой выход %1 приостановлен; вместо звуков будет писк, пока он не возобновится</translation>
     </message>
 </context>
 </TS>

@@ -6,11 +6,13 @@
 // cues are held in memory and written into one playback stream of our own with a small target
 // latency, kept linked and corked while quiet, so that an idle game costs the server nothing.
 // The connection lives on a thread of its own, so that a slow or hung server never holds up the
-// game's window.
+// game's window. A server that goes away (restarted, as players do when a device misbehaves) is
+// looked for again with a growing pause, and once it is back the cues sound again.
 #include "system/soundbackend.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <condition_variable>
@@ -45,6 +47,11 @@ constexpr pa_usec_t StreamLatencyUsec = 5000;
 constexpr pa_usec_t StreamTailUsec = 250000;
 // The most written ahead at once; the rest of a longer cue as the server asks for it.
 constexpr size_t StreamWriteAhead = 2 * 1024 * 1024;
+// The pause before looking for a lost server again: the first is short, as a restarted server is
+// back within a second; each next one doubles, up to the longest, so that a server gone for
+// good costs a failed connection a second and a returning one sounds within that second.
+constexpr pa_usec_t FirstRetryUsec = 100000;
+constexpr pa_usec_t LongestRetryUsec = 1000000;
 
 // How the game shows in the desktop's mixer.
 void nameTheGame(pa_proplist *p)
@@ -72,29 +79,38 @@ pa_sample_format_t serverFormat(wavfile::SampleFormat f)
     return PA_SAMPLE_INVALID;
 }
 
-// The default beep, from whichever thread finds that a cue cannot sound.
-void beepSoon()
+// Sounds the default beep on the window's thread, for the connection's thread that finds a cue
+// cannot sound. A plain event, made and deleted by Qt alone: a queued lambda would be built by
+// the connection's thread and destroyed by the window's thread in code of this module, handed
+// over through Qt's event queue, whose lock a thread checker cannot see.
+class Beeper final : public QObject
 {
-    QMetaObject::invokeMethod(
-        qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
-}
+public:
+    static constexpr QEvent::Type BeepEvent = QEvent::Type(QEvent::User + 2317);
+    void beepSoon() { QCoreApplication::postEvent(this, new QEvent(BeepEvent)); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != BeepEvent)
+            return QObject::event(e);
+        QApplication::beep();
+        return true;
+    }
+};
 
 class PulseBackend final : public SoundBackend
 {
 public:
     PulseBackend()
     {
+        // Made on the window's thread (the module is created there), and kept to it.
+        m_beeper = std::make_unique<Beeper>();
+        if (QCoreApplication *app = QCoreApplication::instance())
+            m_beeper->moveToThread(app->thread());
         m_loop = pa_threaded_mainloop_new();
         pa_threaded_mainloop_set_name(m_loop, "verorez-sound");
-        pa_proplist *props = pa_proplist_new();
-        nameTheGame(props);
-        m_context =
-            pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Verorez", props);
-        pa_proplist_free(props);
-        pa_context_set_state_callback(m_context, &PulseBackend::onContextState, this);
-        // Never start a server of our own: without one the cues beep.
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            fail(false);
+        connectToServer();
         pa_threaded_mainloop_start(m_loop);
         startReader();
     }
@@ -103,20 +119,9 @@ public:
     {
         stopReader();
         pa_threaded_mainloop_stop(m_loop);
-        for (auto &[key, out] : m_outs) {
-            if (out.quiet)
-                pa_threaded_mainloop_get_api(m_loop)->time_free(out.quiet);
-            if (out.stream) {
-                pa_stream_set_state_callback(out.stream, nullptr, nullptr);
-                pa_stream_set_write_callback(out.stream, nullptr, nullptr);
-                pa_stream_disconnect(out.stream);
-                pa_stream_unref(out.stream);
-            }
-        }
-        // Our own disconnect is no failure to tell the player about.
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
+        if (m_retry)
+            pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
+        dropConnection();
         pa_threaded_mainloop_free(m_loop);
     }
 
@@ -134,8 +139,8 @@ public:
         // A new cue cuts off the one still playing, also when it is only the beep.
         stopCurrent();
         ++m_cue;
-        Sample *s = m_failed ? nullptr : sample(path);
-        if (!s || s->state == Sample::Bad) {
+        Sample *s = sample(path);
+        if (m_failed || s->state == Sample::Bad) {
             QApplication::beep();
             return;
         }
@@ -173,6 +178,7 @@ private:
     {
         PulseBackend *owner;
         quint64 cue;
+        Sample *sample;
         std::list<Request>::iterator self;
     };
 
@@ -223,7 +229,7 @@ private:
                                                                        "game can play")
                                                         : result.reason)));
             if (s.dueCue != 0 && s.dueCue == m_cue)
-                beepSoon();
+                m_beeper->beepSoon();
             s.dueCue = 0;
             return;
         }
@@ -232,7 +238,7 @@ private:
         if (m_path != Path::Unknown && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
             prepare(s);
         } else if (m_failed && s.dueCue != 0 && s.dueCue == m_cue) {
-            beepSoon();
+            m_beeper->beepSoon();
             s.dueCue = 0;
         }
     }
@@ -328,18 +334,21 @@ private:
     }
 
     // The server would not keep a copy of the cue: said, unless the whole connection is gone,
-    // which is said once for all the cues.
+    // which is said once for all the cues; then the cue is uploaded again once it is back.
     void refused(Sample &s)
     {
+        if (pa_context_get_state(m_context) != PA_CONTEXT_READY) {
+            s.state = Sample::Waiting;
+            return;
+        }
         s.state = Sample::Bad;
         s.file = QByteArray();
-        if (pa_context_get_state(m_context) == PA_CONTEXT_READY)
-            qCWarning(lcVerorez, "%s",
-                      qUtf8Printable(QCoreApplication::translate(
-                                         "sound", "the sound server took no copy of the sound "
-                                                  "cue %1 (%2); it will beep")
-                                         .arg(s.path, QString::fromLocal8Bit(pa_strerror(
-                                                          pa_context_errno(m_context))))));
+        qCWarning(lcVerorez, "%s",
+                  qUtf8Printable(QCoreApplication::translate(
+                                     "sound", "the sound server took no copy of the sound "
+                                              "cue %1 (%2); it will beep")
+                                     .arg(s.path, QString::fromLocal8Bit(
+                                                      pa_strerror(pa_context_errno(m_context))))));
     }
 
     void start(Sample &s)
@@ -351,7 +360,7 @@ private:
         pa_proplist *props = pa_proplist_new();
         nameTheGame(props);
         pa_proplist_sets(props, PA_PROP_MEDIA_NAME, s.name.constData());
-        Request &request = m_requests.emplace_back(Request{this, m_cue, {}});
+        Request &request = m_requests.emplace_back(Request{this, m_cue, &s, {}});
         request.self = std::prev(m_requests.end());
         pa_operation *op = pa_context_play_sample_with_proplist(m_context, s.name.constData(),
                                                                 nullptr, PA_VOLUME_NORM, props,
@@ -441,7 +450,7 @@ private:
     {
         Out *o = out(s.pcm);
         if (!o) {
-            beepSoon();
+            m_beeper->beepSoon();
             return;
         }
         if (!o->ready) {
@@ -524,7 +533,7 @@ private:
             // Made again at the next cue; a cue that was waiting for it beeps.
             if (o->due && o->dueCue == b->m_cue &&
                 pa_context_get_state(b->m_context) == PA_CONTEXT_READY)
-                beepSoon();
+                b->m_beeper->beepSoon();
             o->due = nullptr;
             o->playing = nullptr;
             o->ready = false;
@@ -573,27 +582,110 @@ private:
                 b->prepare(s);
     }
 
-    // The connection is gone, or never came: every cue beeps from now on. Said once, as what
-    // happened: no server to connect to, or a server that closed the connection.
-    void fail(bool wasReady)
+    // ---- the connection, and finding the server again ---------------------------------------
+
+    // A new connection to the server. Never starts a server of our own: without one the cues
+    // beep. Called before the loop's thread starts, or on it.
+    void connectToServer()
+    {
+        pa_proplist *props = pa_proplist_new();
+        nameTheGame(props);
+        m_context =
+            pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Verorez", props);
+        pa_proplist_free(props);
+        m_wasReady = false;
+        pa_context_set_state_callback(m_context, &PulseBackend::onContextState, this);
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            lost();
+    }
+
+    // Lets go of the connection and of all that lived on it; the cues stay in memory.
+    void dropConnection()
+    {
+        for (auto &[key, out] : m_outs) {
+            if (out.quiet)
+                pa_threaded_mainloop_get_api(m_loop)->time_free(out.quiet);
+            out.quiet = nullptr;
+            out.playing = nullptr;
+            out.due = nullptr;
+            out.ready = false;
+            if (out.stream) {
+                pa_stream_set_state_callback(out.stream, nullptr, nullptr);
+                pa_stream_set_write_callback(out.stream, nullptr, nullptr);
+                pa_stream_disconnect(out.stream);
+                pa_stream_unref(out.stream);
+                out.stream = nullptr;
+            }
+        }
+        m_playingOut = nullptr;
+        m_playing = PA_INVALID_INDEX;
+        // Our own disconnect is no failure to tell the player about; the requests it still
+        // waited on are cancelled with it and never called back.
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+        m_requests.clear();
+    }
+
+    // The connection is gone, or never came: every cue beeps until the server is back, which is
+    // looked for after a pause that grows. Said once, as what happened: no server to connect
+    // to, or a server that closed the connection.
+    void lost()
     {
         m_failed = true;
-        if (m_warned)
+        if (!m_retry) {
+            pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_loop);
+            timeval at{};
+            pa_timeval_add(pa_gettimeofday(&at), m_retryUsec);
+            m_retry = api->time_new(api, &at, &PulseBackend::onRetry, this);
+            m_retryUsec = std::min(2 * m_retryUsec, LongestRetryUsec);
+        }
+        if (m_saidLost)
             return;
-        m_warned = true;
+        m_saidLost = true;
         const char *why = pa_strerror(pa_context_errno(m_context));
-        if (wasReady)
+        if (m_wasReady)
             qCWarning(lcVerorez, "%s",
                       qUtf8Printable(QCoreApplication::translate(
                                          "sound", "the sound server closed the connection (%1); "
-                                                  "the cues will beep")
+                                                  "the cues will beep until it is back")
                                          .arg(QString::fromLocal8Bit(why))));
         else
             qCWarning(lcVerorez, "%s",
                       qUtf8Printable(QCoreApplication::translate(
                                          "sound", "no sound server to play the cues (%1); they "
-                                                  "will beep")
+                                                  "will beep until one is there")
                                          .arg(QString::fromLocal8Bit(why))));
+    }
+
+    // Tries the server again. What the server held is gone with the old connection: each cue
+    // that was readied is readied anew once the new one is up.
+    static void onRetry(pa_mainloop_api *api, pa_time_event *e, const struct timeval *, void *self)
+    {
+        auto *b = static_cast<PulseBackend *>(self);
+        api->time_free(e);
+        b->m_retry = nullptr;
+        b->dropConnection();
+        b->m_path = Path::Unknown;
+        for (auto &[path, s] : b->m_samples)
+            if (s.state == Sample::Ready || s.state == Sample::Uploading)
+                s.state = Sample::Waiting;
+        b->connectToServer();
+    }
+
+    // The connection is up: the cues sound again, said once when their loss was.
+    void connected()
+    {
+        m_wasReady = true;
+        m_failed = false;
+        m_retryUsec = FirstRetryUsec;
+        m_saidSuspended = false;
+        if (m_saidLost)
+            qCWarning(lcVerorez, "%s",
+                      qUtf8Printable(QCoreApplication::translate(
+                          "sound", "the sound server is back; the cues sound again")));
+        m_saidLost = false;
     }
 
     // ---- on the connection's thread, with the lock held -----------------------------------
@@ -603,13 +695,13 @@ private:
         auto *b = static_cast<PulseBackend *>(self);
         switch (pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
-            b->m_wasReady = true;
+            b->connected();
             if (pa_operation *op = pa_context_get_server_info(c, &PulseBackend::onServerInfo, b))
                 pa_operation_unref(op);
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
-            b->fail(b->m_wasReady);
+            b->lost();
             break;
         default:
             break;
@@ -647,13 +739,15 @@ private:
         }
         pa_stream_set_state_callback(stream, nullptr, nullptr);
         pa_stream_unref(stream);
-        s->file = QByteArray(); // the server holds it now
+        // The file stays in memory: a server that restarts has lost its cache.
         PulseBackend *b = s->owner;
         if (s->dueCue != 0 && s->dueCue == b->m_cue) {
             if (s->state == Sample::Ready)
                 b->start(*s);
+            else if (s->state == Sample::Bad)
+                b->m_beeper->beepSoon();
             else
-                beepSoon();
+                return; // the connection is gone: played once it is back, unless another came
         }
         s->dueCue = 0;
     }
@@ -663,11 +757,12 @@ private:
         auto *r = static_cast<Request *>(request);
         PulseBackend *b = r->owner;
         if (index == PA_INVALID_INDEX) {
-            // Gone from the cache (another program may have removed it): beep this once.
             if (r->cue == b->m_cue)
-                beepSoon();
+                b->m_beeper->beepSoon();
+            b->notStarted(*r->sample);
         } else if (r->cue == b->m_cue) {
             b->m_playing = index;
+            b->m_saidSuspended = false;
         } else if (pa_operation *op =
                        pa_context_kill_sink_input(b->m_context, index, nullptr, nullptr)) {
             pa_operation_unref(op); // a newer cue came while this one was being started
@@ -675,6 +770,40 @@ private:
         b->m_requests.erase(r->self);
     }
 
+    // A play the server refused: the cue beeps, and the reason is said when the player can act
+    // on it. The server gives one reason for every refusal (no such entity), so the output is
+    // asked for what it is doing. A suspended one (suspended by hand, or by a mixer) takes no new
+    // sound until it is resumed: said once while it lasts. Otherwise the cue is most likely gone
+    // from the server's cache (another program may have removed it), and is uploaded again.
+    void notStarted(Sample &s)
+    {
+        if (pa_operation *op = pa_context_get_sink_info_by_name(m_context, "@DEFAULT_SINK@",
+                                                                &PulseBackend::onOutput, &s))
+            pa_operation_unref(op);
+    }
+
+    static void onOutput(pa_context *, const pa_sink_info *info, int eol, void *sample)
+    {
+        if (eol != 0 || !info)
+            return;
+        auto *s = static_cast<Sample *>(sample);
+        PulseBackend *b = s->owner;
+        if (info->state == PA_SINK_SUSPENDED) {
+            if (b->m_saidSuspended)
+                return;
+            b->m_saidSuspended = true;
+            qCWarning(lcVerorez, "%s",
+                      qUtf8Printable(QCoreApplication::translate(
+                                         "sound", "the sound output %1 is suspended; the cues "
+                                                  "will beep until it is resumed")
+                                         .arg(QString::fromUtf8(info->name))));
+        } else if (s->state == Sample::Ready && !s->file.isEmpty()) {
+            s->state = Sample::Waiting;
+            b->prepare(*s);
+        }
+    }
+
+    std::unique_ptr<Beeper> m_beeper;
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     std::map<QString, Sample> m_samples; // node-based: callbacks keep pointers to samples
@@ -684,9 +813,12 @@ private:
     Path m_path = Path::Unknown;      // known once the server has said what it is
     std::map<QByteArray, Out> m_outs; // node-based: callbacks keep pointers to them
     Out *m_playingOut = nullptr;
-    bool m_failed = false;
-    bool m_warned = false;
-    bool m_wasReady = false; // the connection was up once
+    bool m_failed = false;   // no connection: every cue beeps
+    bool m_saidLost = false; // the loss was said, and its end will be
+    bool m_saidSuspended = false;
+    bool m_wasReady = false;          // the present connection was up once
+    pa_time_event *m_retry = nullptr; // the next look for a lost server
+    pa_usec_t m_retryUsec = FirstRetryUsec;
     std::shared_ptr<Reader> m_reader;
 };
 

@@ -6,20 +6,21 @@ neither. Then cues that cannot be read with care: a named pipe and a file too la
 server's cache leave the game running, each beeps and says why in one line; a new cue cuts off
 the one still playing, so that the game never has two streams on the server at once. A cue file
 that is slow to read holds up no window, and one that is no sound file beeps once its slow read
-fails. Last, a server killed mid-game leaves the game playing, its cues beeping, said once."""
+fails. Last, a server restarted mid-game: while it is away the game plays on, its cues beeping,
+said once; once it is back the cues sound again within 2 s, said once."""
 
 import math
 import os
 import shutil
-import signal
 import struct
 import sys
+import threading
 import time
 import wave
 
 from verorezdriver import e2e, verorez as v
 from verorezdriver.bells import BellCounter
-from verorezdriver.clock import check, now, wait_until
+from verorezdriver.clock import Failure, check, now, wait_until
 
 # How the desktop's mixer shows the game's cues.
 IDENTITY = {"application.name": "Verorez", "application.icon_name": "verorez",
@@ -77,7 +78,7 @@ def body(s, verorez):
     if s.sound == "pulseaudio":  # how a cue file is read is the same on every server
         slow_cue_file(s, verorez)
         slow_bad_cue_beeps(s, verorez)
-    server_killed(s, verorez)
+    server_restarted(s, verorez)
 
 
 def tone(path, seconds, rate=44100):
@@ -247,33 +248,84 @@ def slow_bad_cue_beeps(s, verorez):
           f"beeped once its read failed, {failed - named:.1f} s after it was asked for")
 
 
-def server_killed(s, verorez):
-    """The sound server killed mid-game (the one the game talks to): the next hit beeps, the
-    game says once that the server closed the connection, and plays on to its exit."""
+def hit_once(s, button, counter, bells, limit=5):
+    """Clicks the Verorez button until a click scores: the time of that click's press, and
+    whether the hit beeped (the beep is sent at once, on the window's thread)."""
+    t0 = now()
+    while now() - t0 < limit:
+        before, rang = counter.text(), bells.count
+        bx, by, bw, bh = button.extents()
+        pressed = s.x.click(bx + bw // 2, by + bh // 2)
+        time.sleep(0.3)
+        if counter.text() != before:
+            return pressed, bells.count > rang
+    raise Failure(f"no click scored within {limit} s")
+
+
+def server_restarted(s, verorez):
+    """The sound server killed mid-game and started again, as a restart of PipeWire or
+    PulseAudio does: while it is away the hits beep and the game says so in one line; once it
+    is back the hits sound again, the first within 2 s of its return, with one line saying so.
+    The recorder of the new server takes up to 2 s to deliver its first sound (PulseAudio's idle
+    null sink renders in long blocks), so it is started beside the hits: a hit before it is up
+    is known by its beep, one after it by the sound that reached the sink. Its first block is
+    long, so a hit is judged by its sound only from 0.3 s after the first sound came."""
     bells = BellCounter(s.display)
-    game = s.launch(verorez, cwd=s.new_dir("run5"), name="verorez-killed")
+    game = s.launch(verorez, cwd=s.new_dir("run5"), name="verorez-restarted")
     frame, window = v.enter_game(s, game)
     button = frame.find("push button", "Verorez!")
     counter = frame.find("text", "Counter")
     s.x.key("alt+n")
     wait_until(lambda: frame.find("text", "Timer").text() == "59", 3, "the game to start")
-    server = next(svc for svc in s.services if svc.name in ("pulseaudio", "pipewire-pulse"))
-    os.kill(server.pid, signal.SIGKILL)
-    server.proc.wait(5)
-    t0 = now()
-    while int(counter.text()) < 2 and now() - t0 < 20:
-        bx, by, bw, bh = button.extents()
-        s.x.click(bx + bw // 2, by + bh // 2)
-        time.sleep(0.3)
-    hits = int(counter.text())
-    check(hits >= 2, "two hits did not score within 20 s of the server's end")
-    wait_until(lambda: bells.count >= hits, 3, "a beep for each hit")
+    s.stop_sound()
+    away = [hit_once(s, button, counter, bells) for _ in range(2)]
+    check(all(beeped for _, beeped in away), f"hits while the server was away beeped: {away}")
+    said = [ln for ln in game.output().splitlines() if ln.strip()]
+    check(len(said) == 1 and "closed the connection" in said[0],
+          f"expected one line saying the server closed the connection, the game said: {said}")
+
+    back = s.start_sound()
+    recording = []
+    recorder = threading.Thread(target=lambda: recording.append((s.record(), now())))
+    recorder.start()
+    hits = []
+    while now() - back < 3.5 or recorder.is_alive() or not [h for h, _ in hits
+                                                            if h > recording[0][1] + 0.3]:
+        check(now() - back < 10, "the recorder of the restarted server did not start")
+        hits.append(hit_once(s, button, counter, bells))
+    time.sleep(0.3)
+    rec, heard_from = recording[0]
+    heard_from += 0.3
+    onsets = rec.onsets()
+
+    def heard(h):
+        return any(0 <= t - h < 0.2 for t in onsets)
+
+    def what(h, beeped):
+        return ("beeped" if beeped else "sounded" if heard(h)
+                else "silent" if h > heard_from else "no beep")
+
+    s.log(f"after the return (recorded from {heard_from - back:+.2f} s), hits at "
+          + ", ".join(f"{h - back:+.2f} s ({what(h, beeped)})" for h, beeped in hits))
+    quiet = [i for i, (_, beeped) in enumerate(hits) if not beeped]
+    check(quiet, "every hit after the server's return beeped")
+    first = quiet[0]
+    check(hits[first][0] - back < 2.0, f"the first hit that did not beep came "
+          f"{hits[first][0] - back:.2f} s after the server's return: the game took too long "
+          "to find it again")
+    check(not any(beeped for _, beeped in hits[first:]),
+          "hits beeped again after the first that did not")
+    silent = [h - back for h, _ in hits if h > heard_from and not heard(h)]
+    check(not silent, "hits after the return made no sound within 200 ms, at "
+          + ", ".join(f"{t:+.2f} s" for t in silent))
     s.x.key("ctrl+q")
-    game.expect_exit(10, what="File > Exit after the sound server was killed")
+    game.expect_exit(10, what="File > Exit after the sound server restarted")
     lines = [ln for ln in game.output().splitlines() if ln.strip()]
-    check(len(lines) == 1 and "closed the connection" in lines[0],
-          f"expected one line saying the server closed the connection, the game said: {lines}")
-    s.log(f"with the server killed, {hits} hits beeped ({bells.count} beeps): {lines[0]!r}")
+    check(len(lines) == 2 and "closed the connection" in lines[0] and "is back" in lines[1],
+          f"expected one line for the loss and one for the return, the game said: {lines}")
+    s.log(f"with the server away, {len(away)} hits beeped; from {hits[first][0] - back:.2f} s "
+          f"after its return none did; the game said: {lines}")
+    bells.stop()
 
 
 if __name__ == "__main__":

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module against a real sound server. One that stops answering (SIGSTOP, as a hung
 // server does): plays keep returning at once, and what the module asked the server and never
-// heard back about is freed when the module goes; run on PulseAudio and on PipeWire's PulseAudio
-// server, and the sanitizer build runs it with leak detection, which fails it on anything left.
-// On PipeWire, the game's one stream as the server sees it: every cue goes through it, it is
-// corked again once a cue has played out, and a cue that a newer one replaced while the server
-// was slow to ready it never sounds.
+// heard back about is freed when the module goes. One that is killed and started again, even
+// after a long absence, is found again within 2 s of its return, with one line for the loss and
+// one for the return. Both run on PulseAudio and on PipeWire's PulseAudio server, and the
+// sanitizer build runs them with leak detection, which fails them on anything left. On
+// PulseAudio, a suspended output is said once. On PipeWire, the game's one stream as the server
+// sees it: every cue goes through it, it is corked again once a cue has played out, and a cue
+// that a newer one replaced while the server was slow to ready it never sounds.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibrary>
+#include <QMutex>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -33,62 +37,7 @@ namespace {
 class SoundServer
 {
 public:
-    explicit SoundServer(const QString &kind)
-    {
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("HOME"), m_dir.path());
-        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        m_env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.filePath(QStringLiteral("pulse")));
-        m_env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        const QString socket = m_dir.filePath(QStringLiteral("pulse/native"));
-        if (kind == u"pulseaudio") {
-            QDir(m_dir.path()).mkpath(QStringLiteral("pulse"));
-            m_answering =
-                start(QStringLiteral("pulseaudio"),
-                      {QStringLiteral("-n"), QStringLiteral("-F"), QStringLiteral("/dev/null"),
-                       QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                       QStringLiteral("--use-pid-file=no"), QStringLiteral("--system=false"),
-                       QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=test"),
-                       QStringLiteral("-L"),
-                       QStringLiteral("module-native-protocol-unix auth-anonymous=1 "
-                                      "socket=%1")
-                           .arg(socket)});
-        } else {
-            // A session bus first, without which the session manager ends at once (and no
-            // stream is linked to a sink); then the graph, its session manager and its
-            // PulseAudio server; the null sink is made through that.
-            const QString bus = m_dir.filePath(QStringLiteral("bus"));
-            start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                   QStringLiteral("--address=unix:path=") + bus});
-            waitFor(bus);
-            m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                         QStringLiteral("unix:path=") + bus);
-            start(QStringLiteral("pipewire"), {});
-            waitFor(m_dir.filePath(QStringLiteral("pipewire-0")));
-            start(QStringLiteral("wireplumber"), {});
-            m_answering = start(QStringLiteral("pipewire-pulse"), {});
-        }
-        m_env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
-        m_ready = waitFor(socket);
-        if (m_ready && kind == u"pipewire") {
-            m_ready = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                             QStringLiteral("sink_name=test")})
-                          .has_value();
-            // The streams are linked to the default sink, as on a desktop; the sink can be made
-            // the default once the graph has it.
-            QElapsedTimer t;
-            t.start();
-            bool linked = false;
-            while (m_ready && !linked && t.elapsed() < 15000) {
-                linked =
-                    pactl({QStringLiteral("set-default-sink"), QStringLiteral("test")}).has_value();
-                if (!linked)
-                    QTest::qWait(50);
-            }
-            m_ready = linked;
-        }
-    }
+    explicit SoundServer(const QString &kind) : m_kind(kind) { start(); }
 
     ~SoundServer()
     {
@@ -100,6 +49,33 @@ public:
                 (*it)->kill();
             (*it)->waitForFinished(5000);
         }
+        if (m_bus) {
+            m_bus->terminate();
+            if (!m_bus->waitForFinished(5000))
+                m_bus->kill();
+            m_bus->waitForFinished(5000);
+        }
+    }
+
+    // Ends every process of the server at once, as a crash or a restart does; its sockets stay.
+    // The session bus is the desktop's, not the server's, and stays up.
+    void kill()
+    {
+        for (auto &p : m_processes) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        m_processes.clear();
+        m_answering = nullptr;
+    }
+
+    // Starts the server again on the same sockets (the old ones removed first), with its sink.
+    bool restart()
+    {
+        QFile::remove(m_dir.filePath(QStringLiteral("pulse/native")));
+        QFile::remove(m_dir.filePath(QStringLiteral("pipewire-0")));
+        start();
+        return m_ready;
     }
 
     bool ready() const { return m_ready; }
@@ -142,18 +118,147 @@ public:
         return p.readAllStandardOutput();
     }
 
+    // The cue is ready on the server: in its cache (PulseAudio) or the game's stream linked
+    // (PipeWire), so that a play is a request the server answers at once.
+    bool holdsCue() const
+    {
+        return pactl({QStringLiteral("list"), QStringLiteral("samples"), QStringLiteral("short")})
+                   .value_or(QByteArray())
+                   .contains("verorez-mcitest.wav") ||
+               pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")})
+                   .value_or(QByteArray())
+                   .contains("application.name = \"Verorez\"");
+    }
+
 private:
+    void start()
+    {
+        const QString &kind = m_kind;
+        m_ready = false;
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("HOME"), m_dir.path());
+        // Set, not inherited: the process's own may still name an earlier test's server.
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral(".config")));
+        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        m_env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.filePath(QStringLiteral("pulse")));
+        m_env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        const QString socket = m_dir.filePath(QStringLiteral("pulse/native"));
+        if (kind == u"pulseaudio") {
+            QDir(m_dir.path()).mkpath(QStringLiteral("pulse"));
+            m_answering =
+                start(QStringLiteral("pulseaudio"),
+                      {QStringLiteral("-n"), QStringLiteral("-F"), QStringLiteral("/dev/null"),
+                       QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                       QStringLiteral("--use-pid-file=no"), QStringLiteral("--system=false"),
+                       QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=test"),
+                       QStringLiteral("-L"),
+                       QStringLiteral("module-native-protocol-unix auth-anonymous=1 "
+                                      "socket=%1")
+                           .arg(socket)});
+        } else {
+            // A session bus first, without which the session manager ends at once (and no
+            // stream is linked to a sink); then the graph with its null sink, its session
+            // manager and its PulseAudio server. The bus outlives a restart of the server, as a
+            // desktop's does. The sink is the graph's own, there before any client can connect,
+            // and the session manager has taken it up before the PulseAudio server listens: a
+            // stream that comes while the server has no sink is failed by the session manager
+            // ("no node available"), and the module, which looks for a returning server every
+            // 0.1 s, would otherwise come in that gap after a restart.
+            const QString bus = m_dir.filePath(QStringLiteral("bus"));
+            if (!m_bus) {
+                m_bus = spawn(QStringLiteral("dbus-daemon"),
+                              {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                               QStringLiteral("--address=unix:path=") + bus});
+                waitFor(bus);
+                writeSinkConfig();
+            }
+            m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                         QStringLiteral("unix:path=") + bus);
+            start(QStringLiteral("pipewire"), {});
+            waitFor(m_dir.filePath(QStringLiteral("pipewire-0")));
+            start(QStringLiteral("wireplumber"), {});
+            if (!hasDefaultSink())
+                return;
+            m_answering = start(QStringLiteral("pipewire-pulse"), {});
+        }
+        m_env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
+        m_ready = waitFor(socket) && answers();
+        if (m_ready && kind == u"pipewire") {
+            // The streams are linked to the default sink, as on a desktop; the sink is also made
+            // the chosen default, as a mixer does, which the server takes once it is settled.
+            QElapsedTimer t;
+            t.start();
+            bool linked = false;
+            while (m_ready && !linked && t.elapsed() < 15000) {
+                linked =
+                    pactl({QStringLiteral("set-default-sink"), QStringLiteral("test")}).has_value();
+                if (!linked)
+                    QTest::qWait(50);
+            }
+            m_ready = linked;
+        }
+    }
+
     QProcess *start(const QString &program, const QStringList &args)
+    {
+        m_processes.push_back(spawn(program, args));
+        return m_processes.back().get();
+    }
+
+    std::unique_ptr<QProcess> spawn(const QString &program, const QStringList &args)
     {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(m_env);
         // What the servers say goes to a file beside them, kept for a failure's reading.
         p->setProcessChannelMode(QProcess::MergedChannels);
-        p->setStandardOutputFile(m_dir.filePath(program + QStringLiteral(".log")));
+        p->setStandardOutputFile(m_dir.filePath(program + QStringLiteral(".log")),
+                                 QIODevice::Append);
         p->start(program, args);
         p->waitForStarted(10000);
-        m_processes.push_back(std::move(p));
-        return m_processes.back().get();
+        return p;
+    }
+
+    // The null sink "test" as an object of the graph itself, made as the graph starts.
+    void writeSinkConfig()
+    {
+        const QString dir = m_dir.filePath(QStringLiteral(".config/pipewire/pipewire.conf.d"));
+        QDir().mkpath(dir);
+        QFile f(dir + QStringLiteral("/test-sink.conf"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("context.objects = [\n"
+                    "  { factory = adapter\n"
+                    "    args = { factory.name = support.null-audio-sink node.name = test\n"
+                    "             media.class = Audio/Sink audio.position = [ FL FR ] } }\n"
+                    "]\n");
+    }
+
+    // Whether the session manager has a default sink: it has taken the graph's sink up.
+    bool hasDefaultSink() const
+    {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            QProcess p;
+            p.setProcessEnvironment(m_env);
+            p.start(QStringLiteral("wpctl"),
+                    {QStringLiteral("inspect"), QStringLiteral("@DEFAULT_AUDIO_SINK@")});
+            if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit &&
+                p.exitCode() == 0 && p.readAllStandardOutput().contains("node.name = \"test\""))
+                return true;
+            if (t.elapsed() >= 15000)
+                return false;
+            QTest::qWait(50);
+        }
+    }
+
+    // The socket is there a moment before the server takes connections on it.
+    bool answers() const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pactl({QStringLiteral("info")}) && t.elapsed() < 15000)
+            QTest::qWait(20);
+        return pactl({QStringLiteral("info")}).has_value();
     }
 
     static bool waitFor(const QString &path)
@@ -165,8 +270,10 @@ private:
         return QFileInfo::exists(path);
     }
 
+    QString m_kind;
     QTemporaryDir m_dir;
     QProcessEnvironment m_env;
+    std::unique_ptr<QProcess> m_bus;
     std::vector<std::unique_ptr<QProcess>> m_processes;
     QProcess *m_answering = nullptr;
     bool m_ready = false;
@@ -219,17 +326,37 @@ template <typename Done> bool within(qint64 ms, Done done)
     }
 }
 
-// The module as the game loads it, talking to this server.
-std::unique_ptr<SoundBackend> moduleFor(const SoundServer &s)
+// What the module says (its category's lines), from whichever thread it says it.
+QMutex saidMutex;
+QStringList said;
+QtMessageHandler qtHandler = nullptr;
+
+void keepSaid(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (context.category && qstrcmp(context.category, "verorez") == 0) {
+        const QMutexLocker lock(&saidMutex);
+        said.append(text);
+    }
+    qtHandler(type, context, text);
+}
+
+QStringList saidSoFar()
+{
+    const QMutexLocker lock(&saidMutex);
+    return said;
+}
+
+// The module, on the server's environment.
+std::unique_ptr<SoundBackend> moduleOn(const SoundServer &s, QLibrary &module)
 {
     for (const QString &name : s.env().keys())
         qputenv(name.toLocal8Bit().constData(), s.env().value(name).toLocal8Bit());
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    QLibrary module(QStringLiteral(VEROREZ_SOUND_MODULE));
+    module.setFileName(QStringLiteral(VEROREZ_SOUND_MODULE));
     auto create = reinterpret_cast<CreateSoundBackend *>(module.resolve(CreateSoundBackendName));
     if (!create)
-        qWarning("%s", qPrintable(module.errorString()));
-    return std::unique_ptr<SoundBackend>(create ? create() : nullptr);
+        return nullptr;
+    return std::unique_ptr<SoundBackend>(create());
 }
 
 } // namespace
@@ -239,11 +366,28 @@ class tst_SoundServer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void stoppedServer_data();
     void stoppedServer();
+    void restartedServer_data();
+    void restartedServer();
+    void suspendedOutput();
     void pipeWireCuesShareOneStreamCorkedWhenQuiet();
     void pipeWireReadiesOnlyTheLatestCue();
 };
+
+// Installed here, after the test library's own handler, which it passes every line on to.
+void tst_SoundServer::initTestCase()
+{
+    qtHandler = qInstallMessageHandler(keepSaid);
+}
+
+void tst_SoundServer::init()
+{
+    const QMutexLocker lock(&saidMutex);
+    said.clear();
+}
 
 void tst_SoundServer::stoppedServer_data()
 {
@@ -259,20 +403,14 @@ void tst_SoundServer::stoppedServer()
     QFETCH(QString, server);
     SoundServer s(server);
     QVERIFY2(s.ready(), "the sound server did not start");
-    std::unique_ptr<SoundBackend> backend = moduleFor(s);
-    QVERIFY(backend);
+    QLibrary module;
+    std::unique_ptr<SoundBackend> backend = moduleOn(s, module);
+    QVERIFY2(backend, qPrintable(module.errorString()));
     const QString cue = QStringLiteral(VEROREZ_HIT_CUE);
     backend->preload({cue});
-    // Played once the server is ready for it: the cue in its cache (PulseAudio) or the game's
-    // stream linked (PipeWire), so that the plays below are requests the server would answer.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        s.pactl({QStringLiteral("list"), QStringLiteral("samples"), QStringLiteral("short")})
-                .value_or(QByteArray())
-                .contains("verorez-mcitest.wav") ||
-            s.pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")})
-                .value_or(QByteArray())
-                .contains("application.name = \"Verorez\""),
-        15000);
+    // Played once the server is ready for it, so that the plays below are requests the server
+    // would answer.
+    QVERIFY2(within(15000, [&] { return s.holdsCue(); }), "the cue was not ready on the server");
     backend->play(cue);
     QTest::qWait(200);
 
@@ -282,6 +420,88 @@ void tst_SoundServer::stoppedServer()
         QTest::qWait(50);
     }
     backend.reset(); // the game ends while the server still answers nothing
+}
+
+void tst_SoundServer::restartedServer_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("awayMs");
+    // Back at once, as a restart is; and back after long enough for the module's pause between
+    // its looks to have grown to its longest.
+    QTest::newRow("PulseAudio, restarted") << QStringLiteral("pulseaudio") << 0;
+    QTest::newRow("PulseAudio, away 4 s") << QStringLiteral("pulseaudio") << 4000;
+    QTest::newRow("PipeWire, restarted") << QStringLiteral("pipewire") << 0;
+    QTest::newRow("PipeWire, away 4 s") << QStringLiteral("pipewire") << 4000;
+}
+
+// A server killed and started again: the module finds it again on its own, readies the cue on
+// it anew within 2 s of its return, and says the loss and the return once each, however many
+// cues were asked for meanwhile.
+void tst_SoundServer::restartedServer()
+{
+    QFETCH(QString, server);
+    QFETCH(int, awayMs);
+    SoundServer s(server);
+    QVERIFY2(s.ready(), "the sound server did not start");
+    QLibrary module;
+    std::unique_ptr<SoundBackend> backend = moduleOn(s, module);
+    QVERIFY2(backend, qPrintable(module.errorString()));
+    const QString cue = QStringLiteral(VEROREZ_HIT_CUE);
+    backend->preload({cue});
+    QVERIFY2(within(15000, [&] { return s.holdsCue(); }), "the cue was not ready on the server");
+    QVERIFY2(saidSoFar().isEmpty(), qPrintable(saidSoFar().join(u'\n')));
+
+    s.kill();
+    QElapsedTimer away;
+    away.start();
+    do {
+        backend->play(cue); // beeps, and returns at once
+        QTest::qWait(100);
+    } while (away.elapsed() < awayMs);
+    QTRY_COMPARE_WITH_TIMEOUT(saidSoFar().size(), 1, 5000);
+    QVERIFY2(saidSoFar().constFirst().contains(u"closed the connection"),
+             qPrintable(saidSoFar().constFirst()));
+
+    QVERIFY2(s.restart(), "the sound server did not start again");
+    QElapsedTimer back;
+    back.start();
+    QVERIFY2(within(5000, [&] { return s.holdsCue(); }),
+             "the cue was not ready on the server again within 5 s of its return");
+    QVERIFY2(back.elapsed() < 2000,
+             qPrintable(QStringLiteral("the cue was ready on the server again %1 ms after its "
+                                       "return")
+                            .arg(back.elapsed())));
+    backend->play(cue);
+    QTest::qWait(300);
+    const QStringList lines = saidSoFar();
+    QVERIFY2(lines.size() == 2 && lines.at(1).contains(u"is back"), qPrintable(lines.join(u'\n')));
+}
+
+// A suspended output takes no new sound on PulseAudio: every cue beeps, and that is said once,
+// however many cues come; the cue is not thrown out of the server's cache meanwhile.
+void tst_SoundServer::suspendedOutput()
+{
+    SoundServer s(QStringLiteral("pulseaudio"));
+    QVERIFY2(s.ready(), "the sound server did not start");
+    QLibrary module;
+    std::unique_ptr<SoundBackend> backend = moduleOn(s, module);
+    QVERIFY2(backend, qPrintable(module.errorString()));
+    const QString cue = QStringLiteral(VEROREZ_HIT_CUE);
+    backend->preload({cue});
+    QVERIFY2(within(15000, [&] { return s.holdsCue(); }), "the cue was not ready on the server");
+    QVERIFY(s.pactl({QStringLiteral("suspend-sink"), QStringLiteral("test"), QStringLiteral("1")})
+                .has_value());
+    for (int hit = 0; hit < 4; ++hit) {
+        backend->play(cue);
+        QTest::qWait(150);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(saidSoFar().size(), 1, 3000);
+    QTest::qWait(300);
+    const QStringList lines = saidSoFar();
+    QVERIFY2(lines.size() == 1 && lines.constFirst().contains(u"suspended") &&
+                 lines.constFirst().contains(u"test"),
+             qPrintable(lines.join(u'\n')));
+    QVERIFY(s.holdsCue());
 }
 
 // On PipeWire the cues skip the server's sample cache, where each play is a new stream that must
@@ -296,8 +516,9 @@ void tst_SoundServer::pipeWireCuesShareOneStreamCorkedWhenQuiet()
     constexpr int CueMs = 2000;
     const QString cue = dir.filePath(QStringLiteral("tone.wav"));
     QVERIFY(writeTone(cue, CueMs, 44100));
-    std::unique_ptr<SoundBackend> backend = moduleFor(s);
-    QVERIFY(backend);
+    QLibrary module;
+    std::unique_ptr<SoundBackend> backend = moduleOn(s, module);
+    QVERIFY2(backend, qPrintable(module.errorString()));
 
     QSet<int> seen; // every index the game's streams had
     auto look = [&] {
@@ -360,8 +581,9 @@ void tst_SoundServer::pipeWireReadiesOnlyTheLatestCue()
     QVERIFY(writeTone(first, 200, 11025));
     QVERIFY(writeTone(older, 2000, 44100));
     QVERIFY(writeTone(newer, 2000, 22050));
-    std::unique_ptr<SoundBackend> backend = moduleFor(s);
-    QVERIFY(backend);
+    QLibrary module;
+    std::unique_ptr<SoundBackend> backend = moduleOn(s, module);
+    QVERIFY2(backend, qPrintable(module.errorString()));
     // The server has said what it is: the game's cues go into streams of its own.
     backend->preload({first});
     QVERIFY2(

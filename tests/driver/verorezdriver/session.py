@@ -463,6 +463,37 @@ class Session:
         os.chmod(socket, 0o777)
         self.env["PULSE_SERVER"] = "unix:" + socket
 
+    SOUND_SERVICES = ("pulseaudio", "pipewire", "wireplumber", "pipewire-pulse")
+
+    def stop_sound(self):
+        """Kills the sound server as a crash or `systemctl --user restart` ends it: every process
+        of it at once (on PipeWire the graph, its session manager and its PulseAudio server), so
+        that its clients see the connection closed. Its socket is left behind, as a killed
+        server leaves it. The recorders end with it."""
+        gone = [svc for svc in self.services if svc.name in self.SOUND_SERVICES]
+        for svc in gone:
+            _killpg(svc.pid, signal.SIGKILL)
+        for svc in gone:
+            svc.proc.wait(5)
+            self.services.remove(svc)
+
+    def start_sound(self):
+        """Starts the session's sound server again after stop_sound, as it was at the start: the
+        same socket, the null sink and it the default. Returns the time it answers again."""
+        # The killed server's sockets go first, so that the waits below see the new ones.
+        for socket in ("pulse/native", "pipewire-0"):
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(self._path(os.path.join("pipewire" if self.sound == "pipewire"
+                                                  else "", socket)))
+        if self.sound == "pipewire":
+            self._start_pipewire()
+        else:
+            self._start_sound()
+        # Its socket is there before it answers: it is back once a client is served.
+        wait_until(lambda: subprocess.run(["pactl", "info"], env=self.env, capture_output=True,
+                                          timeout=10).returncode == 0, 10, "the sound server")
+        return now()
+
     def _start_pipewire(self):
         """PipeWire as a desktop runs it: the graph, WirePlumber (which links streams to the
         default sink and suspends an idle one after 5 s) and the PulseAudio server, on the
