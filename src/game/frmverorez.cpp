@@ -217,18 +217,12 @@ void frmVerorez::Form_Load()
     // The table comes from the disk off the window's thread: the window shows once it is here,
     // after any word about the file.
     holdFirstShow();
-    m_hiscoreStore.load(
-        m_state.MakerTag, this,
-        [this](const HiscoreStore::Outcome &loaded) {
-            loaded.table.copyTo(m_state);
-            if (!loaded.message.isEmpty())
-                m_messages.show(loaded.message);
-            releaseFirstShow();
-        },
-        [this](const HiscoreStore::Outcome &stamped) {
-            if (!stamped.message.isEmpty())
-                m_messages.show(stamped.message);
-        });
+    m_hiscoreStore.load(m_state.MakerTag, this, [this](const HiscoreStore::Outcome &loaded) {
+        loaded.table.copyTo(m_state);
+        if (!loaded.message.isEmpty())
+            m_messages.show(loaded.message);
+        releaseFirstShow();
+    });
 }
 
 void frmVerorez::switchGameTimers(bool on, bool freshIntervals)

@@ -33,9 +33,13 @@ public:
     {
         m_state.MakerTag = makerTag;
         m_messages.text.clear();
-        m_file.LoadHiscoreTable(m_state, [this, &tableRead](const QString &message) {
+        QString readMessage;
+        m_file.LoadHiscoreTable(m_state, [&](const QString &message) {
+            readMessage = message;
             tableRead({message.isEmpty(), HiscoreTable::of(m_state), message, false});
         });
+        if (!readMessage.isEmpty())
+            m_messages.text = readMessage;
         return result(m_messages.text.isEmpty());
     }
     Result save(const HiscoreTable &table, bool last) override
@@ -144,8 +148,7 @@ struct HiscoreStore::Request
     Kind kind;
     QPointer<QObject> context;
     Done done;
-    Done stamped;      // a load's second answer
-    bool read = false; // a load's first answer is given
+    bool read = false; // a load has read its table (in sent), and stamps
     HiscoreTable sent; // a save's table, for the answer when it is given up on
     std::shared_ptr<Shared::Job> job;
 };
@@ -307,7 +310,7 @@ void HiscoreStore::send(Kind kind, std::function<TableEngine::Result(TableEngine
     }
 }
 
-void HiscoreStore::load(const QString &makerTag, QObject *context, Done tableRead, Done stamped)
+void HiscoreStore::load(const QString &makerTag, QObject *context, Done done)
 {
     const quint64 id = m_nextId;
     send(
@@ -318,8 +321,7 @@ void HiscoreStore::load(const QString &makerTag, QObject *context, Done tableRea
                     s->read(id, read);
             });
         },
-        context, std::move(tableRead));
-    m_waiting.back()->stamped = std::move(stamped);
+        context, std::move(done));
 }
 
 void HiscoreStore::save(const HiscoreTable &table, QObject *context, Done done)
@@ -420,11 +422,7 @@ void HiscoreStore::giveUp(const QString &reason)
             // The table came; the stamp did not.
             outcome.table = request->sent;
             outcome.message = HiscoreFile::stampFailedText(reason);
-            if (!m_ending && request->context && request->stamped)
-                request->stamped(outcome);
-            continue;
-        }
-        if (request->kind == Kind::Load) {
+        } else if (request->kind == Kind::Load) {
             outcome.table = defaultTable();
             outcome.message = HiscoreFile::loadFailedText(reason);
         } else {
@@ -452,10 +450,8 @@ void HiscoreStore::onRead(quint64 id, const TableEngine::Result &result)
                               [id](const std::shared_ptr<Request> &r) { return r->id == id; });
     if (found == m_waiting.end() || (*found)->read)
         return;
-    std::shared_ptr<Request> request = *found;
-    request->read = true;
-    request->sent = result.table;
-    answer(*request, {result.ok, result.table, result.message});
+    (*found)->read = true;
+    (*found)->sent = result.table;
 }
 
 void HiscoreStore::onResult(quint64 id, const TableEngine::Result &result)
@@ -466,15 +462,9 @@ void HiscoreStore::onResult(quint64 id, const TableEngine::Result &result)
         return; // given up on, and answered then
     std::shared_ptr<Request> request = *found;
     m_waiting.erase(found);
-    if (request->kind != Kind::Load) {
+    if (request->kind != Kind::Load)
         m_owed = result.owed;
-        answer(*request, {result.ok, result.table, result.message});
-    } else {
-        if (!request->read)
-            answer(*request, {result.ok, result.table, result.message});
-        else if (!m_ending && request->context && request->stamped)
-            request->stamped({result.ok, result.table, result.message});
-    }
+    answer(*request, {result.ok, result.table, result.message});
     if (m_waiting.empty())
         requestsDone();
     endIfDone();

@@ -67,9 +67,9 @@ public:
     // Each request is answered exactly once, through done, on the window's thread, as long as
     // context lives: with what the file held or now holds, or with a message in plain words when
     // the file could not be used or did not answer within its limit.
-    // A load is answered twice: once the table is read (or could not be), and once the maker's
-    // stamp is written (with a message only when it could not be).
-    void load(const QString &makerTag, QObject *context, Done tableRead, Done stamped);
+    // A load is answered once its stamp is written: with the table read and the word on the read
+    // or the stamp. One given up on while it stamps still brings the table it read.
+    void load(const QString &makerTag, QObject *context, Done done);
     void save(const HiscoreTable &table, QObject *context, Done done);
     // A played score entered into the table in memory: the next save knows it for this copy's.
     void newEntry(const QString &name, const QString &points);

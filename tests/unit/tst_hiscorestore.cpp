@@ -169,8 +169,7 @@ void TestHiscoreStore::answersComeInOrderWhileTheLoopRuns()
     QTimer tick;
     connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
     tick.start(10);
-    Answers stamped;
-    m_store->load(u"Rurodadivedo"_qs, this, a.record(), stamped.record());
+    m_store->load(u"Rurodadivedo"_qs, this, a.record());
     m_store->save(tableWith(u"Ann"_qs), this, a.record());
     m_store->newEntry(u"Bob"_qs, u"5"_qs);
     m_store->save(tableWith(u"Bob"_qs), this, a.record());
@@ -179,15 +178,12 @@ void TestHiscoreStore::answersComeInOrderWhileTheLoopRuns()
     QVERIFY2(ticks >= 5, "the event loop did not run while the stamp hung");
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-    // The table came before the stamp hung; the stamp's answer waits.
-    QCOMPARE(a.outcomes.size(), 1);
-    QVERIFY(stamped.outcomes.isEmpty());
+    QVERIFY(a.outcomes.isEmpty());
     m_script->release.release();
     QTRY_COMPARE(a.outcomes.size(), 3);
     QVERIFY(!m_store->busy());
     QVERIFY(!QGuiApplication::overrideCursor());
-    QCOMPARE(stamped.outcomes.size(), 1);
-    QVERIFY(stamped.outcomes.first().message.isEmpty());
+    QVERIFY(a.outcomes.first().message.isEmpty());
     QCOMPARE(a.onWindowThread, QList<bool>({true, true, true}));
     QCOMPARE(a.outcomes[0].table.names[0], u"Stored"_qs);
     QCOMPARE(a.outcomes[1].table.names[0], u"Ann"_qs);
@@ -220,28 +216,21 @@ void TestHiscoreStore::aHangingStepIsAnsweredByItsLimit()
     QFETCH(Step, step);
     QFETCH(bool, load);
     QFETCH(QString, words);
-    Answers a, stamped;
+    Answers a;
     m_script->hangIn = step;
     QElapsedTimer clock;
     clock.start();
-    // At the load, a stamp that hangs comes after the table, which is answered at once.
+    // At the load, a stamp that hangs: the table it read comes with the stamp's words.
     const bool stamp = load && step == Step::Writing;
-    Answers &told = stamp ? stamped : a;
     if (load)
-        m_store->load(u"Rurodadivedo"_qs, this, a.record(), stamped.record());
+        m_store->load(u"Rurodadivedo"_qs, this, a.record());
     else
         m_store->save(tableWith(u"Ann"_qs), this, a.record());
-    if (stamp) {
-        QTRY_COMPARE(a.outcomes.size(), 1);
-        QVERIFY(clock.elapsed() < HiscoreStore::StallLimitMs / 2);
-        QVERIFY(a.outcomes.first().ok);
-        QCOMPARE(a.outcomes.first().table.names[0], u"Stored"_qs);
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(told.outcomes.size(), 1, HiscoreStore::StallLimitMs + 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(a.outcomes.size(), 1, HiscoreStore::StallLimitMs + 2000);
     const qint64 took = clock.elapsed();
     QVERIFY2(took >= HiscoreStore::StallLimitMs - 100 && took < HiscoreStore::StallLimitMs + 1000,
              qPrintable(QString::number(took)));
-    const HiscoreStore::Outcome &o = told.outcomes.first();
+    const HiscoreStore::Outcome &o = a.outcomes.first();
     QVERIFY(!o.ok);
     QVERIFY2(o.message.contains(words) && o.message.contains(u"within 3 seconds"_qs),
              qPrintable(o.message));
@@ -250,6 +239,7 @@ void TestHiscoreStore::aHangingStepIsAnsweredByItsLimit()
     if (stamp) {
         QVERIFY2(o.message.startsWith(u"Could not update the high score file"_qs),
                  qPrintable(o.message));
+        QCOMPARE(o.table.names[0], u"Stored"_qs);
         QVERIFY(!m_store->saveOwed());
     } else if (load) {
         QVERIFY2(o.message.startsWith(u"Could not read the high scores"_qs), qPrintable(o.message));
@@ -264,7 +254,6 @@ void TestHiscoreStore::aHangingStepIsAnsweredByItsLimit()
     m_script->release.release();
     QTest::qWait(100);
     QCOMPARE(a.outcomes.size(), 1);
-    QCOMPARE(stamped.outcomes.size(), stamp ? 1 : 0);
     // The pointer said the game was busy while it waited, and says so no longer.
     QVERIFY(!QGuiApplication::overrideCursor());
     if (!load) {

@@ -339,7 +339,8 @@ void TestFrmStart::gameWindowShownBeforeTheSplashGoes()
     inside(splash()).tmrTimer_Timer();
     HandOverWatch watch(splash(), m_test->program.gameWindow());
     inside(splash()).Form_Click();
-    QVERIFY(handedOver());
+    // The game window's first show waits for its table; the splash stays meanwhile.
+    QTRY_VERIFY(handedOver());
     QTRY_VERIFY(splash().isHidden());
     QVERIFY(watch.splashUpAtGameShow);
     QVERIFY(watch.splashTitleAtGameShow.trimmed() !=

@@ -32,11 +32,14 @@ struct Snapshot
     bool operator==(const Snapshot &) const = default;
 };
 
+// The controls laid out in twips. A message tip is placed when it is shown, inside its own area
+// (which scales with the rest: MessageTip::area()), and is left out.
 QList<QWidget *> controlsOf(Form &form)
 {
     QList<QWidget *> out;
     for (QObject *o : form.client()->children())
-        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow())
+        if (auto *w = qobject_cast<QWidget *>(o);
+            w && !w->isWindow() && !qobject_cast<MessageTip *>(w))
             out.append(w);
     return out;
 }
