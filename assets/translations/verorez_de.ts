@@ -177,15 +177,15 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: %1 geht nicht, darum bleibt der Name, wie er war.</translation>
+        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: Das Zeichen %1 geht nicht, darum bleibt der Name, wie er war.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
-        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: „%1“ (%2) geht nicht, darum bleibt der Name, wie er war.</translation>
+        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: Das Zeichen „%1“ (%2) geht nicht, darum bleibt der Name, wie er war.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
-        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: „%1“ geht nicht, darum bleibt der Name, wie er war.</translation>
+        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: Das Zeichen „%1“ geht nicht, darum bleibt der Name, wie er war.</translation>
     </message>
 </context>
 <context>

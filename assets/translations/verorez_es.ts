@@ -177,15 +177,15 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: %1 no se puede guardar, así que el nombre queda como estaba.</translation>
+        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: el carácter %1 no se puede guardar, así que el nombre queda como estaba.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
-        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: «%1» (%2) no se puede guardar, así que el nombre queda como estaba.</translation>
+        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: el carácter «%1» (%2) no se puede guardar, así que el nombre queda como estaba.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
-        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: «%1» no se puede guardar, así que el nombre queda como estaba.</translation>
+        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: el carácter «%1» no se puede guardar, así que el nombre queda como estaba.</translation>
     </message>
 </context>
 <context>

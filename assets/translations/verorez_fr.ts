@@ -177,15 +177,15 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>Le fichier des meilleurs scores ne garde que les lettres d’Europe occidentale : %1 ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
+        <translation>Le fichier des meilleurs scores n’accepte que des noms en lettres d’Europe occidentale : le caractère %1 ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
-        <translation>Le fichier des meilleurs scores ne garde que les lettres d’Europe occidentale : «&#xa0;%1&#xa0;» (%2) ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
+        <translation>Le fichier des meilleurs scores n’accepte que des noms en lettres d’Europe occidentale : le caractère «&#xa0;%1&#xa0;» (%2) ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
-        <translation>Le fichier des meilleurs scores ne garde que les lettres d’Europe occidentale : «&#xa0;%1&#xa0;» ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
+        <translation>Le fichier des meilleurs scores n’accepte que des noms en lettres d’Europe occidentale : le caractère «&#xa0;%1&#xa0;» ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
     </message>
 </context>
 <context>

@@ -177,15 +177,15 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: %1 non si può salvare, quindi il nome resta com’era.</translation>
+        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: il carattere %1 non si può salvare, quindi il nome resta com’era.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
-        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: «%1» (%2) non si può salvare, quindi il nome resta com’era.</translation>
+        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: il carattere «%1» (%2) non si può salvare, quindi il nome resta com’era.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
-        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: «%1» non si può salvare, quindi il nome resta com’era.</translation>
+        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: il carattere «%1» non si può salvare, quindi il nome resta com’era.</translation>
     </message>
 </context>
 <context>

@@ -180,15 +180,15 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>Файл рекордов хранит имена только западноевропейскими буквами: %1 сохранить нельзя, поэтому имя осталось прежним.</translation>
+        <translation>Файл рекордов хранит имена только западноевропейскими буквами: символ %1 сохранить нельзя, поэтому имя осталось прежним.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
-        <translation>Файл рекордов хранит имена только западноевропейскими буквами: «%1» (%2) сохранить нельзя, поэтому имя осталось прежним.</translation>
+        <translation>Файл рекордов хранит имена только западноевропейскими буквами: символ «%1» (%2) сохранить нельзя, поэтому имя осталось прежним.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
-        <translation>Файл рекордов хранит имена только западноевропейскими буквами: «%1» сохранить нельзя, поэтому имя осталось прежним.</translation>
+        <translation>Файл рекордов хранит имена только западноевропейскими буквами: символ «%1» сохранить нельзя, поэтому имя осталось прежним.</translation>
     </message>
 </context>
 <context>

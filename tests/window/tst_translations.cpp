@@ -467,7 +467,7 @@ void TestTranslations::untouchedNameRefused()
     QFETCH(QString, other);
     Language installed(language);
     TestProgram test;
-    test.game().showForm();
+    test.showGame();
     test.playGame(5);
     frmPoints &dialog = test.program.pointsWindow();
     QVERIFY(dialog.isVisible());
@@ -488,6 +488,7 @@ void TestTranslations::untouchedNameRefused()
     QVERIFY(!dialog.isVisible());
     QVERIFY(test.program.hiscoreWindow().isVisible());
     inside(test.program.hiscoreWindow()).cmdExit_Click();
+    QVERIFY(test.settle()); // Exit's save is written off the window's thread
     QFile file(test.hiscorePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray stored = file.readAll();
