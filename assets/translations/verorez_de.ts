@@ -6,7 +6,7 @@
     <message>
         <source>Verorez, a reaction game: catch the wandering button as often as you can in one minute.
 Qt&apos;s own options, such as -platform and -style, work too.</source>
-        <translation>Verorez, ein Reaktionsspiel: Erwische den wandernden Knopf in einer Minute so oft du kannst.
+        <translation>Verorez, ein Reaktionsspiel: Erwische den wandernden Knopf in einer Minute, so oft du kannst.
 Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
         <source>Catch the wandering button as often as you can in one minute</source>
-        <translation>Erwische den wandernden Knopf in einer Minute so oft du kannst</translation>
+        <translation>Erwische den wandernden Knopf in einer Minute, so oft du kannst</translation>
     </message>
     <message>
         <source>reaction;click;button;arcade;</source>
@@ -83,6 +83,26 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>Catch the wandering button in one minute</source>
         <translation>Erwische den wandernden Knopf in einer Minute</translation>
+    </message>
+    <message>
+        <source>Verorez is a small reaction game. A button marked “Verorez!” wanders across the play field, and you have sixty seconds to click it as often as you can.</source>
+        <translation>Verorez ist ein kleines Reaktionsspiel. Ein Knopf mit der Aufschrift „Verorez!“ wandert über das Spielfeld, und du hast sechzig Sekunden, um ihn so oft wie möglich anzuklicken.</translation>
+    </message>
+    <message>
+        <source>Every click that catches the button scores a hit. Keep your eye on it: it never stays in one place for long.</source>
+        <translation>Jeder Klick, der den Knopf erwischt, zählt als Treffer. Behalte ihn im Auge: Er bleibt nie lange an einer Stelle.</translation>
+    </message>
+    <message>
+        <source>reaction</source>
+        <translation>Reaktion</translation>
+    </message>
+    <message>
+        <source>click</source>
+        <translation>Klicken</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>Knopf</translation>
     </message>
 </context>
 <context>
@@ -157,7 +177,15 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: %1 geht nicht, darum bleibt der Name, wie er war.</translation>
+        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: Das Zeichen %1 geht nicht, darum bleibt der Name, wie er war.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
+        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: Das Zeichen „%1“ (%2) geht nicht, darum bleibt der Name, wie er war.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
+        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: Das Zeichen „%1“ geht nicht, darum bleibt der Name, wie er war.</translation>
     </message>
 </context>
 <context>
@@ -247,49 +275,49 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
 <context>
     <name>hiscorefile</name>
     <message>
-        <source>Could not read the high scores from %1: %2.</source>
-        <translation>Die Bestenliste konnte nicht aus %1 gelesen werden: %2.</translation>
+        <source>Could not read the high scores from &quot;%1&quot;: %2.</source>
+        <translation>Die Bestenliste konnte nicht aus „%1“ gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>Could not update the high score file %1: %2.</source>
-        <translation>Die Datei der Bestenliste %1 konnte nicht aktualisiert werden: %2.</translation>
+        <source>Could not update the high score file &quot;%1&quot;: %2.</source>
+        <translation>Die Datei der Bestenliste „%1“ konnte nicht aktualisiert werden: %2.</translation>
     </message>
     <message>
-        <source>Could not create the high score file %1: %2.</source>
-        <translation>Die Datei der Bestenliste %1 konnte nicht angelegt werden: %2.</translation>
+        <source>Could not create the high score file &quot;%1&quot;: %2.</source>
+        <translation>Die Datei der Bestenliste „%1“ konnte nicht angelegt werden: %2.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The scores played since the last save are lost.</source>
-        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden: %2. Die seit dem letzten Speichern erspielten Punkte sind verloren.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The scores played since the last save are lost.</source>
+        <translation>Die Bestenliste konnte nicht in „%1“ gespeichert werden: %2. Die seit dem letzten Speichern erspielten Punkte sind verloren.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
-        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden: %2. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>Die Bestenliste konnte nicht in „%1“ gespeichert werden: %2. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: the file that is there could not be read (%2), so it is left as it is.</source>
-        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden: Die vorhandene Datei ließ sich nicht lesen (%2) und bleibt daher unverändert.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: the file that is there could not be read (%2), so it is left as it is.</source>
+        <translation>Die Bestenliste konnte nicht in „%1“ gespeichert werden: Die vorhandene Datei ließ sich nicht lesen (%2) und bleibt daher unverändert.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1 for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
-        <translation>Ob die Bestenliste in %1 gespeichert wurde, ist ungewiss: %2, ebenso beim Zurückschreiben der vorigen Tabelle. Die Datei kann die neue oder die vorige Tabelle enthalten.</translation>
+        <source>Could not save the high scores to &quot;%1&quot; for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
+        <translation>Ob die Bestenliste in „%1“ gespeichert wurde, ist ungewiss: %2, ebenso beim Zurückschreiben der vorigen Tabelle. Die Datei kann die neue oder die vorige Tabelle enthalten.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2.</source>
-        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden: %2.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2.</source>
+        <translation>Die Bestenliste konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
         <translation>
-            <numerusform>Die Bestenliste konnte nicht in %1 gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt.</numerusform>
-            <numerusform>Die Bestenliste konnte nicht in %1 gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt.</numerusform>
+            <numerusform>Die Bestenliste konnte nicht in „%1“ gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt.</numerusform>
+            <numerusform>Die Bestenliste konnte nicht in „%1“ gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
         <translation>
-            <numerusform>Die Bestenliste konnte nicht in %1 gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</numerusform>
-            <numerusform>Die Bestenliste konnte nicht in %1 gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</numerusform>
+            <numerusform>Die Bestenliste konnte nicht in „%1“ gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</numerusform>
+            <numerusform>Die Bestenliste konnte nicht in „%1“ gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</numerusform>
         </translation>
     </message>
 </context>

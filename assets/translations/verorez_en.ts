@@ -31,17 +31,17 @@
 <context>
     <name>hiscorefile</name>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
         <translation>
-            <numerusform>Could not save the high scores to %1: the file was replaced while they were written, %n time over, so they went into a file that is no longer at that name.</numerusform>
-            <numerusform>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</numerusform>
+            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n time over, so they went into a file that is no longer at that name.</numerusform>
+            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
         <translation>
-            <numerusform>Could not save the high scores to %1: the file was replaced while they were written, %n time over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</numerusform>
-            <numerusform>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</numerusform>
+            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n time over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</numerusform>
+            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</numerusform>
         </translation>
     </message>
 </context>

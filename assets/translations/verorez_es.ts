@@ -84,6 +84,26 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <source>Catch the wandering button in one minute</source>
         <translation>Atrapa el botón errante en un minuto</translation>
     </message>
+    <message>
+        <source>Verorez is a small reaction game. A button marked “Verorez!” wanders across the play field, and you have sixty seconds to click it as often as you can.</source>
+        <translation>Verorez es un pequeño juego de reflejos. Un botón con el rótulo «Verorez!» recorre el campo de juego, y tienes sesenta segundos para pulsarlo tantas veces como puedas.</translation>
+    </message>
+    <message>
+        <source>Every click that catches the button scores a hit. Keep your eye on it: it never stays in one place for long.</source>
+        <translation>Cada clic que atrapa el botón cuenta como acierto. No le quites el ojo de encima: nunca se queda mucho tiempo en el mismo sitio.</translation>
+    </message>
+    <message>
+        <source>reaction</source>
+        <translation>reflejos</translation>
+    </message>
+    <message>
+        <source>click</source>
+        <translation>clic</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>botón</translation>
+    </message>
 </context>
 <context>
     <name>frmHiscore</name>
@@ -157,7 +177,15 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: %1 no se puede guardar, así que el nombre queda como estaba.</translation>
+        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: el carácter %1 no se puede guardar, así que el nombre queda como estaba.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
+        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: el carácter «%1» (%2) no se puede guardar, así que el nombre queda como estaba.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
+        <translation>El archivo de récords solo guarda nombres con letras de Europa occidental: el carácter «%1» no se puede guardar, así que el nombre queda como estaba.</translation>
     </message>
 </context>
 <context>
@@ -247,49 +275,49 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
 <context>
     <name>hiscorefile</name>
     <message>
-        <source>Could not read the high scores from %1: %2.</source>
-        <translation>No se pudieron leer los récords de %1: %2.</translation>
+        <source>Could not read the high scores from &quot;%1&quot;: %2.</source>
+        <translation>No se pudieron leer los récords de «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not update the high score file %1: %2.</source>
-        <translation>No se pudo actualizar el archivo de récords %1: %2.</translation>
+        <source>Could not update the high score file &quot;%1&quot;: %2.</source>
+        <translation>No se pudo actualizar el archivo de récords «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not create the high score file %1: %2.</source>
-        <translation>No se pudo crear el archivo de récords %1: %2.</translation>
+        <source>Could not create the high score file &quot;%1&quot;: %2.</source>
+        <translation>No se pudo crear el archivo de récords «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The scores played since the last save are lost.</source>
-        <translation>No se pudieron guardar los récords en %1: %2. Se han perdido las puntuaciones obtenidas desde la última vez que se guardó.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The scores played since the last save are lost.</source>
+        <translation>No se pudieron guardar los récords en «%1»: %2. Se han perdido las puntuaciones obtenidas desde la última vez que se guardó.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
-        <translation>No se pudieron guardar los récords en %1: %2. La tabla los conserva y se volverá a intentar la próxima vez que se cierre o al terminar el juego.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>No se pudieron guardar los récords en «%1»: %2. La tabla los conserva y se volverá a intentar la próxima vez que se cierre o al terminar el juego.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: the file that is there could not be read (%2), so it is left as it is.</source>
-        <translation>No se pudieron guardar los récords en %1: el archivo existente no se pudo leer (%2), así que se deja como está.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: the file that is there could not be read (%2), so it is left as it is.</source>
+        <translation>No se pudieron guardar los récords en «%1»: el archivo existente no se pudo leer (%2), así que se deja como está.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1 for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
-        <translation>No se sabe si los récords se guardaron en %1: %2, y lo mismo al restaurar la tabla anterior. El archivo puede contener la tabla nueva o la anterior.</translation>
+        <source>Could not save the high scores to &quot;%1&quot; for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
+        <translation>No se sabe si los récords se guardaron en «%1»: %2, y lo mismo al restaurar la tabla anterior. El archivo puede contener la tabla nueva o la anterior.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2.</source>
-        <translation>No se pudieron guardar los récords en %1: %2.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2.</source>
+        <translation>No se pudieron guardar los récords en «%1»: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
         <translation>
-            <numerusform>No se pudieron guardar los récords en %1: el archivo fue sustituido mientras se escribían, %n vez seguida, así que fueron a parar a un archivo que ya no tiene ese nombre.</numerusform>
-            <numerusform>No se pudieron guardar los récords en %1: el archivo fue sustituido mientras se escribían, %n veces seguidas, así que fueron a parar a un archivo que ya no tiene ese nombre.</numerusform>
+            <numerusform>No se pudieron guardar los récords en «%1»: el archivo fue sustituido mientras se escribían, %n vez seguida, así que fueron a parar a un archivo que ya no tiene ese nombre.</numerusform>
+            <numerusform>No se pudieron guardar los récords en «%1»: el archivo fue sustituido mientras se escribían, %n veces seguidas, así que fueron a parar a un archivo que ya no tiene ese nombre.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
         <translation>
-            <numerusform>No se pudieron guardar los récords en %1: el archivo fue sustituido mientras se escribían, %n vez seguida, así que fueron a parar a un archivo que ya no tiene ese nombre. La tabla los conserva y se volverá a intentar la próxima vez que se cierre o al terminar el juego.</numerusform>
-            <numerusform>No se pudieron guardar los récords en %1: el archivo fue sustituido mientras se escribían, %n veces seguidas, así que fueron a parar a un archivo que ya no tiene ese nombre. La tabla los conserva y se volverá a intentar la próxima vez que se cierre o al terminar el juego.</numerusform>
+            <numerusform>No se pudieron guardar los récords en «%1»: el archivo fue sustituido mientras se escribían, %n vez seguida, así que fueron a parar a un archivo que ya no tiene ese nombre. La tabla los conserva y se volverá a intentar la próxima vez que se cierre o al terminar el juego.</numerusform>
+            <numerusform>No se pudieron guardar los récords en «%1»: el archivo fue sustituido mientras se escribían, %n veces seguidas, así que fueron a parar a un archivo que ya no tiene ese nombre. La tabla los conserva y se volverá a intentar la próxima vez que se cierre o al terminar el juego.</numerusform>
         </translation>
     </message>
 </context>

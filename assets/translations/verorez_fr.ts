@@ -84,6 +84,26 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
         <source>Catch the wandering button in one minute</source>
         <translation>Attrapez le bouton baladeur en une minute</translation>
     </message>
+    <message>
+        <source>Verorez is a small reaction game. A button marked “Verorez!” wanders across the play field, and you have sixty seconds to click it as often as you can.</source>
+        <translation>Verorez est un petit jeu de réflexes. Un bouton marqué «&#xa0;Verorez!&#xa0;» se promène sur le terrain de jeu, et vous avez soixante secondes pour cliquer dessus autant de fois que possible.</translation>
+    </message>
+    <message>
+        <source>Every click that catches the button scores a hit. Keep your eye on it: it never stays in one place for long.</source>
+        <translation>Chaque clic qui attrape le bouton compte comme un point. Ne le quittez pas des yeux : il ne reste jamais longtemps au même endroit.</translation>
+    </message>
+    <message>
+        <source>reaction</source>
+        <translation>réflexes</translation>
+    </message>
+    <message>
+        <source>click</source>
+        <translation>clic</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>bouton</translation>
+    </message>
 </context>
 <context>
     <name>frmHiscore</name>
@@ -157,7 +177,15 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>Le fichier des meilleurs scores ne garde que les lettres d’Europe occidentale : %1 ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
+        <translation>Le fichier des meilleurs scores n’accepte que des noms en lettres d’Europe occidentale : le caractère %1 ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
+        <translation>Le fichier des meilleurs scores n’accepte que des noms en lettres d’Europe occidentale : le caractère «&#xa0;%1&#xa0;» (%2) ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
+        <translation>Le fichier des meilleurs scores n’accepte que des noms en lettres d’Europe occidentale : le caractère «&#xa0;%1&#xa0;» ne peut pas y être enregistré, le nom reste donc tel quel.</translation>
     </message>
 </context>
 <context>
@@ -219,11 +247,11 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Jeu</translation>
+        <translation>&amp;Défi</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>Jo&amp;uer</translation>
+        <translation>&amp;Jouer</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -247,49 +275,49 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
 <context>
     <name>hiscorefile</name>
     <message>
-        <source>Could not read the high scores from %1: %2.</source>
-        <translation>Impossible de lire les meilleurs scores dans %1 : %2.</translation>
+        <source>Could not read the high scores from &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire les meilleurs scores dans «&#xa0;%1&#xa0;» : %2.</translation>
     </message>
     <message>
-        <source>Could not update the high score file %1: %2.</source>
-        <translation>Impossible de mettre à jour le fichier des meilleurs scores %1 : %2.</translation>
+        <source>Could not update the high score file &quot;%1&quot;: %2.</source>
+        <translation>Impossible de mettre à jour le fichier des meilleurs scores «&#xa0;%1&#xa0;» : %2.</translation>
     </message>
     <message>
-        <source>Could not create the high score file %1: %2.</source>
-        <translation>Impossible de créer le fichier des meilleurs scores %1 : %2.</translation>
+        <source>Could not create the high score file &quot;%1&quot;: %2.</source>
+        <translation>Impossible de créer le fichier des meilleurs scores «&#xa0;%1&#xa0;» : %2.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The scores played since the last save are lost.</source>
-        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 : %2. Les scores obtenus depuis le dernier enregistrement sont perdus.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The scores played since the last save are lost.</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;» : %2. Les scores obtenus depuis le dernier enregistrement sont perdus.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
-        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 : %2. Le tableau les garde ; une nouvelle tentative aura lieu à sa prochaine fermeture ou à la fin du jeu.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;» : %2. Le tableau les garde ; une nouvelle tentative aura lieu à sa prochaine fermeture ou à la fin du jeu.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: the file that is there could not be read (%2), so it is left as it is.</source>
-        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 : le fichier existant n&apos;a pas pu être lu (%2), il est donc laissé tel quel.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: the file that is there could not be read (%2), so it is left as it is.</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;» : le fichier existant n&apos;a pas pu être lu (%2), il est donc laissé tel quel.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1 for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
-        <translation>L&apos;enregistrement des meilleurs scores dans %1 n&apos;est pas certain : %2, et de même en remettant le tableau précédent. Le fichier peut contenir le nouveau tableau ou l&apos;ancien.</translation>
+        <source>Could not save the high scores to &quot;%1&quot; for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
+        <translation>L&apos;enregistrement des meilleurs scores dans «&#xa0;%1&#xa0;» n&apos;est pas certain : %2, et de même en remettant le tableau précédent. Le fichier peut contenir le nouveau tableau ou l&apos;ancien.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2.</source>
-        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 : %2.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;» : %2.</translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
         <translation>
-            <numerusform>Impossible d’enregistrer les meilleurs scores dans %1 : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom.</numerusform>
-            <numerusform>Impossible d’enregistrer les meilleurs scores dans %1 : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom.</numerusform>
+            <numerusform>Impossible d’enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;» : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom.</numerusform>
+            <numerusform>Impossible d’enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;» : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
         <translation>
-            <numerusform>Impossible d’enregistrer les meilleurs scores dans %1 : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom. Le tableau les garde ; une nouvelle tentative aura lieu à sa prochaine fermeture ou à la fin du jeu.</numerusform>
-            <numerusform>Impossible d’enregistrer les meilleurs scores dans %1 : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom. Le tableau les garde ; une nouvelle tentative aura lieu à sa prochaine fermeture ou à la fin du jeu.</numerusform>
+            <numerusform>Impossible d’enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;» : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom. Le tableau les garde ; une nouvelle tentative aura lieu à sa prochaine fermeture ou à la fin du jeu.</numerusform>
+            <numerusform>Impossible d’enregistrer les meilleurs scores dans «&#xa0;%1&#xa0;» : le fichier a été remplacé pendant l’écriture, %n fois de suite, ils sont donc allés dans un fichier qui ne porte plus ce nom. Le tableau les garde ; une nouvelle tentative aura lieu à sa prochaine fermeture ou à la fin du jeu.</numerusform>
         </translation>
     </message>
 </context>

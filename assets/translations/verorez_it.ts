@@ -84,6 +84,26 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
         <source>Catch the wandering button in one minute</source>
         <translation>Acchiappa il pulsante vagante in un minuto</translation>
     </message>
+    <message>
+        <source>Verorez is a small reaction game. A button marked “Verorez!” wanders across the play field, and you have sixty seconds to click it as often as you can.</source>
+        <translation>Verorez è un piccolo gioco di riflessi. Un pulsante con la scritta «Verorez!» vaga per il campo di gioco, e hai sessanta secondi per cliccarlo più volte che puoi.</translation>
+    </message>
+    <message>
+        <source>Every click that catches the button scores a hit. Keep your eye on it: it never stays in one place for long.</source>
+        <translation>Ogni clic che acchiappa il pulsante vale un colpo. Non perderlo d’occhio: non resta mai a lungo nello stesso posto.</translation>
+    </message>
+    <message>
+        <source>reaction</source>
+        <translation>riflessi</translation>
+    </message>
+    <message>
+        <source>click</source>
+        <translation>clic</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>pulsante</translation>
+    </message>
 </context>
 <context>
     <name>frmHiscore</name>
@@ -157,7 +177,15 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: %1 non si può salvare, quindi il nome resta com’era.</translation>
+        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: il carattere %1 non si può salvare, quindi il nome resta com’era.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
+        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: il carattere «%1» (%2) non si può salvare, quindi il nome resta com’era.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
+        <translation>Il file dei record conserva solo nomi in lettere dell’Europa occidentale: il carattere «%1» non si può salvare, quindi il nome resta com’era.</translation>
     </message>
 </context>
 <context>
@@ -247,49 +275,49 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
 <context>
     <name>hiscorefile</name>
     <message>
-        <source>Could not read the high scores from %1: %2.</source>
-        <translation>Impossibile leggere i record da %1: %2.</translation>
+        <source>Could not read the high scores from &quot;%1&quot;: %2.</source>
+        <translation>Impossibile leggere i record da «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not update the high score file %1: %2.</source>
-        <translation>Impossibile aggiornare il file dei record %1: %2.</translation>
+        <source>Could not update the high score file &quot;%1&quot;: %2.</source>
+        <translation>Impossibile aggiornare il file dei record «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not create the high score file %1: %2.</source>
-        <translation>Impossibile creare il file dei record %1: %2.</translation>
+        <source>Could not create the high score file &quot;%1&quot;: %2.</source>
+        <translation>Impossibile creare il file dei record «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The scores played since the last save are lost.</source>
-        <translation>Impossibile salvare i record in %1: %2. I punteggi ottenuti dall&apos;ultimo salvataggio sono andati persi.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The scores played since the last save are lost.</source>
+        <translation>Impossibile salvare i record in «%1»: %2. I punteggi ottenuti dall&apos;ultimo salvataggio sono andati persi.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
-        <translation>Impossibile salvare i record in %1: %2. La tabella li conserva e riproverà alla prossima chiusura o alla fine del gioco.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>Impossibile salvare i record in «%1»: %2. La tabella li conserva e riproverà alla prossima chiusura o alla fine del gioco.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: the file that is there could not be read (%2), so it is left as it is.</source>
-        <translation>Impossibile salvare i record in %1: il file esistente non si è potuto leggere (%2), quindi resta com&apos;è.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: the file that is there could not be read (%2), so it is left as it is.</source>
+        <translation>Impossibile salvare i record in «%1»: il file esistente non si è potuto leggere (%2), quindi resta com&apos;è.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1 for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
-        <translation>Non è certo che i record siano stati salvati in %1: %2, e lo stesso nel rimettere la tabella precedente. Il file può contenere la tabella nuova o quella precedente.</translation>
+        <source>Could not save the high scores to &quot;%1&quot; for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
+        <translation>Non è certo che i record siano stati salvati in «%1»: %2, e lo stesso nel rimettere la tabella precedente. Il file può contenere la tabella nuova o quella precedente.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2.</source>
-        <translation>Impossibile salvare i record in %1: %2.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2.</source>
+        <translation>Impossibile salvare i record in «%1»: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
         <translation>
-            <numerusform>Impossibile salvare i record in %1: il file è stato sostituito mentre venivano scritti, %n volta di fila, quindi sono finiti in un file che non ha più quel nome.</numerusform>
-            <numerusform>Impossibile salvare i record in %1: il file è stato sostituito mentre venivano scritti, %n volte di fila, quindi sono finiti in un file che non ha più quel nome.</numerusform>
+            <numerusform>Impossibile salvare i record in «%1»: il file è stato sostituito mentre venivano scritti, %n volta di fila, quindi sono finiti in un file che non ha più quel nome.</numerusform>
+            <numerusform>Impossibile salvare i record in «%1»: il file è stato sostituito mentre venivano scritti, %n volte di fila, quindi sono finiti in un file che non ha più quel nome.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
         <translation>
-            <numerusform>Impossibile salvare i record in %1: il file è stato sostituito mentre venivano scritti, %n volta di fila, quindi sono finiti in un file che non ha più quel nome. La tabella li conserva e riproverà alla prossima chiusura o alla fine del gioco.</numerusform>
-            <numerusform>Impossibile salvare i record in %1: il file è stato sostituito mentre venivano scritti, %n volte di fila, quindi sono finiti in un file che non ha più quel nome. La tabella li conserva e riproverà alla prossima chiusura o alla fine del gioco.</numerusform>
+            <numerusform>Impossibile salvare i record in «%1»: il file è stato sostituito mentre venivano scritti, %n volta di fila, quindi sono finiti in un file che non ha più quel nome. La tabella li conserva e riproverà alla prossima chiusura o alla fine del gioco.</numerusform>
+            <numerusform>Impossibile salvare i record in «%1»: il file è stato sostituito mentre venivano scritti, %n volte di fila, quindi sono finiti in un file che non ha più quel nome. La tabella li conserva e riproverà alla prossima chiusura o alla fine del gioco.</numerusform>
         </translation>
     </message>
 </context>

@@ -84,6 +84,26 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
         <source>Catch the wandering button in one minute</source>
         <translation>Поймайте бегающую кнопку за минуту</translation>
     </message>
+    <message>
+        <source>Verorez is a small reaction game. A button marked “Verorez!” wanders across the play field, and you have sixty seconds to click it as often as you can.</source>
+        <translation>Verorez — небольшая игра на реакцию. Кнопка с надписью «Verorez!» бегает по игровому полю, а у вас есть шестьдесят секунд, чтобы нажать на неё как можно больше раз.</translation>
+    </message>
+    <message>
+        <source>Every click that catches the button scores a hit. Keep your eye on it: it never stays in one place for long.</source>
+        <translation>Каждый щелчок, поймавший кнопку, засчитывается как попадание. Не спускайте с неё глаз: она никогда не задерживается на одном месте надолго.</translation>
+    </message>
+    <message>
+        <source>reaction</source>
+        <translation>реакция</translation>
+    </message>
+    <message>
+        <source>click</source>
+        <translation>клик</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>кнопка</translation>
+    </message>
 </context>
 <context>
     <name>frmHiscore</name>
@@ -101,7 +121,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Уйти</translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message numerus="yes">
         <source>New entry at place %1: %2, %n points.</source>
@@ -160,7 +180,15 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>Файл рекордов хранит имена только западноевропейскими буквами: %1 сохранить нельзя, поэтому имя осталось прежним.</translation>
+        <translation>Файл рекордов хранит имена только западноевропейскими буквами: символ %1 сохранить нельзя, поэтому имя осталось прежним.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
+        <translation>Файл рекордов хранит имена только западноевропейскими буквами: символ «%1» (%2) сохранить нельзя, поэтому имя осталось прежним.</translation>
+    </message>
+    <message>
+        <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
+        <translation>Файл рекордов хранит имена только западноевропейскими буквами: символ «%1» сохранить нельзя, поэтому имя осталось прежним.</translation>
     </message>
 </context>
 <context>
@@ -218,7 +246,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>Timer</source>
-        <translation>Время</translation>
+        <translation>Часы</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -250,51 +278,51 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
 <context>
     <name>hiscorefile</name>
     <message>
-        <source>Could not read the high scores from %1: %2.</source>
-        <translation>Не удалось прочитать рекорды из %1: %2.</translation>
+        <source>Could not read the high scores from &quot;%1&quot;: %2.</source>
+        <translation>Не удалось прочитать рекорды из «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not update the high score file %1: %2.</source>
-        <translation>Не удалось обновить файл рекордов %1: %2.</translation>
+        <source>Could not update the high score file &quot;%1&quot;: %2.</source>
+        <translation>Не удалось обновить файл рекордов «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not create the high score file %1: %2.</source>
-        <translation>Не удалось создать файл рекордов %1: %2.</translation>
+        <source>Could not create the high score file &quot;%1&quot;: %2.</source>
+        <translation>Не удалось создать файл рекордов «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The scores played since the last save are lost.</source>
-        <translation>Не удалось сохранить рекорды в %1: %2. Очки, набранные после последнего сохранения, потеряны.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The scores played since the last save are lost.</source>
+        <translation>Не удалось сохранить рекорды в «%1»: %2. Очки, набранные после последнего сохранения, потеряны.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
-        <translation>Не удалось сохранить рекорды в %1: %2. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>Не удалось сохранить рекорды в «%1»: %2. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: the file that is there could not be read (%2), so it is left as it is.</source>
-        <translation>Не удалось сохранить рекорды в %1: имеющийся файл не удалось прочитать (%2), поэтому он оставлен как есть.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: the file that is there could not be read (%2), so it is left as it is.</source>
+        <translation>Не удалось сохранить рекорды в «%1»: имеющийся файл не удалось прочитать (%2), поэтому он оставлен как есть.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1 for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
-        <translation>Не удалось наверняка сохранить рекорды в %1: %2, и то же при возврате прежней таблицы. В файле может оказаться как новая, так и прежняя таблица.</translation>
+        <source>Could not save the high scores to &quot;%1&quot; for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
+        <translation>Не удалось наверняка сохранить рекорды в «%1»: %2, и то же при возврате прежней таблицы. В файле может оказаться как новая, так и прежняя таблица.</translation>
     </message>
     <message>
-        <source>Could not save the high scores to %1: %2.</source>
-        <translation>Не удалось сохранить рекорды в %1: %2.</translation>
+        <source>Could not save the high scores to &quot;%1&quot;: %2.</source>
+        <translation>Не удалось сохранить рекорды в «%1»: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
         <translation>
-            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем.</numerusform>
-            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раза подряд, и они попали в файл, которого больше нет под этим именем.</numerusform>
-            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в «%1»: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в «%1»: файл заменили во время записи, %n раза подряд, и они попали в файл, которого больше нет под этим именем.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в «%1»: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Could not save the high scores to %1: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
         <translation>
-            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</numerusform>
-            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раза подряд, и они попали в файл, которого больше нет под этим именем. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</numerusform>
-            <numerusform>Не удалось сохранить рекорды в %1: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в «%1»: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в «%1»: файл заменили во время записи, %n раза подряд, и они попали в файл, которого больше нет под этим именем. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</numerusform>
+            <numerusform>Не удалось сохранить рекорды в «%1»: файл заменили во время записи, %n раз подряд, и они попали в файл, которого больше нет под этим именем. Таблица их сохранит; попытка повторится при следующем её закрытии или по окончании игры.</numerusform>
         </translation>
     </message>
 </context>

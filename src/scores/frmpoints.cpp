@@ -94,10 +94,11 @@ private:
 // The name the dialog offers first, which is no player's name.
 constexpr char DefaultName[] = QT_TRANSLATE_NOOP("frmPoints", "Your Name");
 
-// A character as the player can read it in a message: itself; a combining mark on a dotted
-// circle, with its code, since alone it would sit on the quote before it; only its code where it
-// shows nothing (a control character, a space, half a pair).
-QString readable(const QString &character)
+// The notice of a character the file cannot hold, naming it as the player can read it: in the
+// language's own quotation marks; a combining mark on a dotted circle, with its code, since alone
+// it would sit on the quote before it; only its code where it shows nothing (a control
+// character, a space, half a pair).
+QString refusal(const QString &character)
 {
     const char32_t code = character.size() == 2
                               ? QChar::surrogateToUcs4(character.at(0), character.at(1))
@@ -105,10 +106,19 @@ QString readable(const QString &character)
     const QString number =
         QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
     if (QChar::isMark(code))
-        return u"\"\u25CC"_qs + character + u"\" ("_qs + number + u')';
+        return QCoreApplication::translate(
+                   "frmPoints", "The high-score file keeps names in Western European letters "
+                                "only: \"%1\" (%2) cannot be stored, so the name stays as it was.")
+            .arg(u"\u25CC"_qs + character, number);
     if (QChar::isPrint(code) && !QChar::isSpace(code))
-        return u'"' + character + u'"';
-    return number;
+        return QCoreApplication::translate(
+                   "frmPoints", "The high-score file keeps names in Western European letters "
+                                "only: \"%1\" cannot be stored, so the name stays as it was.")
+            .arg(character);
+    return QCoreApplication::translate(
+               "frmPoints", "The high-score file keeps names in Western European letters only: "
+                            "%1 cannot be stored, so the name stays as it was.")
+        .arg(number);
 }
 
 } // namespace
@@ -253,9 +263,7 @@ void frmPoints::Form_Activate()
 void frmPoints::nameRefused(const QString &character)
 {
     // Said at the box, where the player looks while typing; a screen reader reads it out.
-    nameMessage->showMessage(tr("The high-score file keeps names in Western European letters "
-                                "only: %1 cannot be stored, so the name stays as it was.")
-                                 .arg(readable(character)));
+    nameMessage->showMessage(refusal(character));
 }
 
 void frmPoints::cmdOK_Click()

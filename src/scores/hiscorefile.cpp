@@ -23,9 +23,10 @@ static_assert(TableEnd <= LockedFile::AtomicSpan, "the table must be written in 
 // How often a save follows a file that is replaced while it is written.
 constexpr int MaxRounds = 3;
 
-QString quoted(const QString &path)
+// The file's path as the player's system writes it; each text quotes it in its language's marks.
+QString shownPath(const QString &path)
 {
-    return u'"' + QDir::toNativeSeparators(path) + u'"';
+    return QDir::toNativeSeparators(path);
 }
 
 // The bytes from start to end of a file image.
@@ -48,31 +49,33 @@ bool HiscoreFile::givenUp() const
 
 QString HiscoreFile::loadFailedText(const QString &reason)
 {
-    return QCoreApplication::translate("hiscorefile", "Could not read the high scores from %1: %2.")
-        .arg(quoted(filereasons::absolutePath(fileName())), reason);
+    return QCoreApplication::translate("hiscorefile",
+                                       "Could not read the high scores from \"%1\": %2.")
+        .arg(shownPath(filereasons::absolutePath(fileName())), reason);
 }
 
 QString HiscoreFile::stampFailedText(const QString &reason, bool existed)
 {
     const QString text =
         existed ? QCoreApplication::translate("hiscorefile",
-                                              "Could not update the high score file %1: %2.")
+                                              "Could not update the high score file \"%1\": %2.")
                 : QCoreApplication::translate("hiscorefile",
-                                              "Could not create the high score file %1: %2.");
-    return text.arg(quoted(filereasons::absolutePath(fileName())), reason);
+                                              "Could not create the high score file \"%1\": %2.");
+    return text.arg(shownPath(filereasons::absolutePath(fileName())), reason);
 }
 
 QString HiscoreFile::saveHeldUpText(const QString &reason, bool last)
 {
     const QString text =
-        last ? QCoreApplication::translate("hiscorefile",
-                                           "Could not save the high scores to %1: %2. The "
-                                           "scores played since the last save are lost.")
-             : QCoreApplication::translate("hiscorefile",
-                                           "Could not save the high scores to %1: %2. The table "
-                                           "keeps them, and its next Exit, or the end of the "
-                                           "game, tries again.");
-    return text.arg(quoted(filereasons::absolutePath(fileName())), reason);
+        last
+            ? QCoreApplication::translate("hiscorefile",
+                                          "Could not save the high scores to \"%1\": %2. The "
+                                          "scores played since the last save are lost.")
+            : QCoreApplication::translate("hiscorefile",
+                                          "Could not save the high scores to \"%1\": %2. The table "
+                                          "keeps them, and its next Exit, or the end of the "
+                                          "game, tries again.");
+    return text.arg(shownPath(filereasons::absolutePath(fileName())), reason);
 }
 
 void HiscoreFile::LoadHiscoreTable(GameState &state, const std::function<void(QString)> &tableRead)
@@ -133,7 +136,7 @@ bool HiscoreFile::programEnds(GameState &state)
 bool HiscoreFile::save(GameState &state, bool last)
 {
     const QString name = fileName();
-    const QString path = quoted(filereasons::absolutePath(name));
+    const QString path = shownPath(filereasons::absolutePath(name));
     QString message;
     // What this save has written into a file that was then replaced, moved away or deleted.
     std::optional<Table> wrote;
@@ -173,10 +176,11 @@ bool HiscoreFile::save(GameState &state, bool last)
             tablemerge::merge(onDisk, tableOf(state), m_lastSeen, wrote ? wrote : m_possiblyWritten,
                               m_enteredSince, m_loadFailed);
         if (outcome.write == tablemerge::Write::Nothing) {
-            message = QCoreApplication::translate(
-                          "hiscorefile", "Could not save the high scores to %1: the file that is "
-                                         "there could not be read (%2), so it is left as it is.")
-                          .arg(path, read.reason);
+            message =
+                QCoreApplication::translate(
+                    "hiscorefile", "Could not save the high scores to \"%1\": the file that is "
+                                   "there could not be read (%2), so it is left as it is.")
+                    .arg(path, read.reason);
             break;
         }
         if (outcome.write == tablemerge::Write::Merged) {
@@ -196,14 +200,15 @@ bool HiscoreFile::save(GameState &state, bool last)
         }
         if (written.undoFailed) {
             m_possiblyWritten = tableOf(state);
-            message = QCoreApplication::translate(
-                          "hiscorefile", "Could not save the high scores to %1 for sure: %2, and "
-                                         "again when the table before was put back. The file "
-                                         "may hold the new table or the one before.")
-                          .arg(path, written.reason);
+            message =
+                QCoreApplication::translate(
+                    "hiscorefile", "Could not save the high scores to \"%1\" for sure: %2, and "
+                                   "again when the table before was put back. The file "
+                                   "may hold the new table or the one before.")
+                    .arg(path, written.reason);
         } else if (!written.ok) {
             message = QCoreApplication::translate("hiscorefile",
-                                                  "Could not save the high scores to %1: %2.")
+                                                  "Could not save the high scores to \"%1\": %2.")
                           .arg(path, written.reason);
         } else if (written.replaced && round < MaxRounds) {
             wrote = tableOf(state);
@@ -213,13 +218,13 @@ bool HiscoreFile::save(GameState &state, bool last)
             m_possiblyWritten = tableOf(state);
             message = (last ? QCoreApplication::translate(
                                   "hiscorefile",
-                                  "Could not save the high scores to %1: the file was replaced "
+                                  "Could not save the high scores to \"%1\": the file was replaced "
                                   "while they were written, %n times over, so they went into a "
                                   "file that is no longer at that name.",
                                   nullptr, MaxRounds)
                             : QCoreApplication::translate(
                                   "hiscorefile",
-                                  "Could not save the high scores to %1: the file was replaced "
+                                  "Could not save the high scores to \"%1\": the file was replaced "
                                   "while they were written, %n times over, so they went into a "
                                   "file that is no longer at that name. The table keeps them, and "
                                   "its next Exit, or the end of the game, tries again.",

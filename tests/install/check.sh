@@ -34,8 +34,12 @@ for language in de es fr it ru; do
         grep -q "^$key\[$language\]=" "$prefix/share/applications/org.verorez.verorez.desktop" ||
             fail "the desktop entry has no $key[$language]"
     done
-    grep -q "<summary xml:lang=\"$language\">" "$prefix"/share/metainfo/*.xml ||
-        fail "the AppStream file has no summary in $language"
+    metainfo=$(echo "$prefix"/share/metainfo/*.xml)
+    for element in summary p keyword; do
+        count=$(grep -c "<$element>" "$metainfo")
+        [ "$(grep -c "<$element xml:lang=\"$language\">" "$metainfo")" = "$count" ] ||
+            fail "the AppStream file has not every $element in $language"
+    done
 done
 (cd / && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=it_IT.UTF-8 "$prefix/bin/verorez" --help) |
     grep -qF 'Mostra questo aiuto ed esce.' || fail "the installed program does not find its catalogues"

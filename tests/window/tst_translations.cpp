@@ -491,7 +491,7 @@ void TestTranslations::untouchedNameRefused()
     QVERIFY(!dialog.isVisible());
     QVERIFY(test.program.hiscoreWindow().isVisible());
     inside(test.program.hiscoreWindow()).cmdExit_Click();
-    QVERIFY(test.settle());
+    QVERIFY(test.settle()); // Exit's save is written off the window's thread
     QFile file(test.hiscorePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray stored = file.readAll();
