@@ -62,6 +62,20 @@ def table_names(table):
     return [table.find("text", f"Name of place {p}").text() for p in range(1, 11)]
 
 
+def play_and_enter(s, game, name):
+    """A game without a hit from New to its end, the name typed into the score dialog; returns
+    the table window that shows the new entry, as frame and X window."""
+    s.x.key("alt+n")
+    dialog = s.a11y.wait_frame(game, v.POINTS_TITLE, seconds=80)
+    dialog_win = wait_until(dialog.window, 3, "the points dialog's X window")
+    v.focus(s, dialog_win, "points dialog")
+    s.x.key("ctrl+a")
+    s.x.type(name)
+    s.x.key("Return")
+    table = s.a11y.wait_frame(game, v.TABLE_TITLE, seconds=5)
+    return table, wait_until(table.window, 3, "the table window")
+
+
 def no_message(s, game, seconds=1.0):
     time.sleep(seconds)
     shown = [f for f in s.a11y.frames(game) if f.name == v.MESSAGE_TITLE and f.showing()]

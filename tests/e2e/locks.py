@@ -19,7 +19,8 @@ import time
 from verorezdriver import e2e, hiscore, slowlocks, verorez as v
 from verorezdriver.clock import Failure, check, now, wait_until
 
-from files import game_window, message, no_message, open_table, table_names, through_splash
+from files import (game_window, message, no_message, open_table, play_and_enter, table_names,
+                   through_splash)
 
 # Seconds the file system takes to answer a lock request: longer than the whole test, so that
 # every turn meets the first request still unanswered.
@@ -147,15 +148,7 @@ def replaced_file(s, verorez):
     _, game_win = game_window(s, game)
 
     # A game without a hit: 0 points, place 9 of the stored table.
-    s.x.key("alt+n")
-    dialog = s.a11y.wait_frame(game, v.POINTS_TITLE, seconds=80)
-    dialog_win = wait_until(dialog.window, 3, "the points dialog's X window")
-    v.focus(s, dialog_win, "points dialog")
-    s.x.key("ctrl+a")
-    s.x.type("Ada")
-    s.x.key("Return")
-    table = s.a11y.wait_frame(game, v.TABLE_TITLE, seconds=5)
-    table_win = wait_until(table.window, 3, "the table window")
+    table, table_win = play_and_enter(s, game, "Ada")
     check(table_names(table)[8] == "Ada", f"the table shows {table_names(table)}")
     v.focus(s, table_win, "table window")
 

@@ -19,7 +19,8 @@ import time
 from verorezdriver import e2e, hiscore, slowlocks, verorez as v
 from verorezdriver.clock import Failure, check, now, wait_until
 
-from files import game_window, message, no_message, open_table, through_splash
+from files import (game_window, message, no_message, open_table, play_and_enter,
+                   through_splash)
 
 STALL = 5      # seconds an operation is held
 LIMIT = 3      # seconds the game gives a step
@@ -202,15 +203,7 @@ def copy_of_itself(s, verorez):
     game = s.launch(verorez, cwd=d, name="verorez-copy")
     through_splash(s, game)
     _, game_win = game_window(s, game)
-    s.x.key("alt+n")
-    dialog = s.a11y.wait_frame(game, v.POINTS_TITLE, seconds=80)
-    dialog_win = wait_until(dialog.window, 3, "the points dialog's X window")
-    v.focus(s, dialog_win, "points dialog")
-    s.x.key("ctrl+a")
-    s.x.type("Ada")
-    s.x.key("Return")
-    table = s.a11y.wait_frame(game, v.TABLE_TITLE, seconds=5)
-    table_win = wait_until(table.window, 3, "the table window")
+    _, table_win = play_and_enter(s, game, "Ada")
     v.focus(s, table_win, "table window")
     with game.traced(path, "trace=fdatasync", "inject=fdatasync:delay_enter=2000000"):
         s.x.key("alt+x")
