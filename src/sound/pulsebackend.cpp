@@ -401,6 +401,7 @@ private:
         Sample *due = nullptr; // to play once the stream is ready, with the cue's number
         quint64 dueCue = 0;
         pa_time_event *quiet = nullptr; // corks the stream once the cue has played out
+        wavfile::Pcm pcm;               // the format it was made for
     };
 
     static QByteArray formatKey(const wavfile::Pcm &pcm)
@@ -419,6 +420,7 @@ private:
         o.owner = this;
         o.ready = false;
         o.corked = true;
+        o.pcm = pcm;
         const pa_sample_spec format{serverFormat(pcm.format), static_cast<uint32_t>(pcm.rate),
                                     static_cast<uint8_t>(pcm.channels)};
         pa_proplist *props = pa_proplist_new();
@@ -529,11 +531,13 @@ private:
             o->due = nullptr;
             break;
         case PA_STREAM_FAILED:
-        case PA_STREAM_TERMINATED:
-            // Made again at the next cue; a cue that was waiting for it beeps.
-            if (o->due && o->dueCue == b->m_cue &&
-                pa_context_get_state(b->m_context) == PA_CONTEXT_READY)
-                b->m_beeper->beepSoon();
+        case PA_STREAM_TERMINATED: {
+            const bool connected = pa_context_get_state(b->m_context) == PA_CONTEXT_READY;
+            const bool worked = o->ready;
+            // The latest cue, if this stream held it: waiting for it, or being written to it.
+            Sample *cue = o->due && o->dueCue == b->m_cue      ? o->due
+                          : o->playing && b->m_playingOut == o ? const_cast<Sample *>(o->playing)
+                                                               : nullptr;
             o->due = nullptr;
             o->playing = nullptr;
             o->ready = false;
@@ -543,7 +547,25 @@ private:
             pa_stream_set_write_callback(stream, nullptr, nullptr);
             pa_stream_unref(stream);
             o->stream = nullptr;
+            if (!connected)
+                break;
+            // One that worked and then failed while the server is there (PipeWire re-linking
+            // its graph just after it came back) is made again at once, and the latest cue plays
+            // on it; one that never worked is made again at the next cue, and a cue that was
+            // waiting for it beeps.
+            if (worked) {
+                if (Out *again = b->out(o->pcm)) {
+                    if (cue) {
+                        again->due = cue;
+                        again->dueCue = b->m_cue;
+                    }
+                    break;
+                }
+            }
+            if (cue)
+                b->m_beeper->beepSoon();
             break;
+        }
         default:
             break;
         }

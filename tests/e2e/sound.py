@@ -315,7 +315,9 @@ def server_restarted(s, verorez):
           "to find it again")
     check(not any(beeped for _, beeped in hits[first:]),
           "hits beeped again after the first that did not")
-    silent = [h - back for h, _ in hits if h > heard_from and not heard(h)]
+    # From the first hit that did not beep on (one before it beeped: the game had not found the
+    # server again yet), every hit the recorder can hear sounds.
+    silent = [h - back for h, _ in hits[first:] if h > heard_from and not heard(h)]
     check(not silent, "hits after the return made no sound within 200 ms, at "
           + ", ".join(f"{t:+.2f} s" for t in silent))
     s.x.key("ctrl+q")
