@@ -441,7 +441,6 @@ void HiscoreStore::requestsDone()
     m_busyCursor.stop();
     if (std::exchange(m_cursorShown, false))
         QGuiApplication::restoreOverrideCursor();
-    emit idle();
 }
 
 void HiscoreStore::onRead(quint64 id, const TableEngine::Result &result)

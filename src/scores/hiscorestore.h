@@ -86,10 +86,6 @@ public:
     // The thread's side, shared with it (public for the thread's helpers only).
     struct Shared;
 
-signals:
-    // No request is out any more.
-    void idle();
-
 private:
     struct Request;
     enum class Kind { Load, Save, LastSave };
