@@ -132,14 +132,22 @@ struct HiscoreStore::Shared
         tell([id, result](HiscoreStore *s) { s->onResult(id, result); });
     }
 
-    // Calls f with the store, on the store's thread, unless the store is gone.
-    template <class F> void tell(F f)
+    // Calls f with the store, on the store's thread, unless the store is gone. The calls wait in
+    // an inbox of our own, under our own mutex, and one queued call empties it: what crosses
+    // the threads is guarded where a thread checker can see it.
+    void tell(std::function<void(HiscoreStore *)> f)
     {
         const std::lock_guard guard(mutex);
-        if (HiscoreStore *s = store)
-            QMetaObject::invokeMethod(
-                s, [s, f = std::move(f)] { f(s); }, Qt::QueuedConnection);
+        if (!store)
+            return;
+        inbox.push_back(std::move(f));
+        if (!wakePending) {
+            wakePending = true;
+            QMetaObject::invokeMethod(store, "drain", Qt::QueuedConnection);
+        }
     }
+    std::deque<std::function<void(HiscoreStore *)>> inbox;
+    bool wakePending = false;
 };
 
 struct HiscoreStore::Request
@@ -382,6 +390,23 @@ void HiscoreStore::endIfDone()
     std::function<void(QString)> done = std::exchange(m_endDone, {});
     if (m_endContext)
         done(m_endMessage);
+}
+
+void HiscoreStore::drain()
+{
+    for (;;) {
+        std::deque<std::function<void(HiscoreStore *)>> calls;
+        {
+            const std::lock_guard guard(m_shared->mutex);
+            calls.swap(m_shared->inbox);
+            if (calls.empty()) {
+                m_shared->wakePending = false;
+                return;
+            }
+        }
+        for (auto &call : calls)
+            call(this);
+    }
 }
 
 void HiscoreStore::onStep(quint64 id, Step step)

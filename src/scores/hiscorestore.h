@@ -88,6 +88,8 @@ public:
 
 private:
     struct Request;
+    // Runs what the store's thread has told, in order.
+    Q_INVOKABLE void drain();
     enum class Kind { Load, Save, LastSave };
 
     void send(Kind kind, std::function<TableEngine::Result(TableEngine &)> work, QObject *context,
