@@ -262,6 +262,11 @@ def hit_once(s, button, counter, bells, limit=5):
     raise Failure(f"no click scored within {limit} s")
 
 
+# The splash's cues go on after a click skips it, until its cue timer stops 3.5 s after it
+# opened; a little more, as the launch is counted from before the window opened.
+SPLASH_CUES_END = 4.0
+
+
 def server_restarted(s, verorez):
     """The sound server killed mid-game and started again, as a restart of PipeWire or
     PulseAudio does: while it is away the hits beep and the game says so in one line; once it
@@ -272,11 +277,15 @@ def server_restarted(s, verorez):
     long, so a hit is judged by its sound only from 0.3 s after the first sound came."""
     bells = BellCounter(s.display)
     game = s.launch(verorez, cwd=s.new_dir("run5"), name="verorez-restarted")
+    started = now()
     frame, window = v.enter_game(s, game)
     button = frame.find("push button", "Verorez!")
     counter = frame.find("text", "Counter")
     s.x.key("alt+n")
     wait_until(lambda: frame.find("text", "Timer").text() == "59", 3, "the game to start")
+    # The click that skipped the splash leaves its logo cues to play on, unseen, until 3.5 s
+    # after it opened; one of those under the hits would hide a hit's own onset.
+    time.sleep(max(0.0, started + SPLASH_CUES_END - now()))
     s.stop_sound()
     away = [hit_once(s, button, counter, bells) for _ in range(2)]
     check(all(beeped for _, beeped in away), f"hits while the server was away beeped: {away}")
