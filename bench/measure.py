@@ -307,13 +307,13 @@ def quick_click_rows(fig, rows, limit_row):
                  "—", "—", "all", verdict(games > 0 and ready == games)))
 
 
-def cue_run(s, fig, player, module, folder, path):
+def cue_run(s, fig, player, module, folder, path, env=QUIET):
     """The sound path alone: 60 cues 150 ms apart from the cue player (play call to the sound's
     start), a long cue cut off by a short one 300 ms in, and the player's peak memory."""
     load = loadavg()
     rec = s.record()
     p = s.launch(player, run_dir(s, f"cues-{path}"),
-                 args=[module], stdin=True, env=QUIET, name=f"cueplayer-{path}")
+                 args=[module], stdin=True, env=env, name=f"cueplayer-{path}")
     files = {c: os.path.join(folder, c) for c in CUES}
     p.send("preload " + " ".join(files.values()))
     wait_until(lambda: "preloaded" in p.output(), 10, "the cue player to preload")
@@ -653,14 +653,14 @@ def whole_game_cpu(s, fig, server, exe):
     p.stop()
 
 
-def calibrate(s, fig, server, player, module):
+def calibrate(s, fig, server, player, module, env=QUIET):
     """The capture path's own delay on this server: a burst written into a stream of the cue
     player's own, timed by the latency the server reports for that stream, against its arrival
     on the recorded monitor."""
     load = loadavg()
     rec = s.record()
     p = s.launch(player, run_dir(s, f"calibrate-{server}"), args=[module], stdin=True,
-                 env=QUIET, name=f"calibrate-{server}")
+                 env=env, name=f"calibrate-{server}")
     for k in range(7):
         p.send("calibrate")
         wait_until(lambda: p.output().count("burst ") > k, 20, "the calibration burst")
@@ -673,13 +673,13 @@ def calibrate(s, fig, server, player, module):
             fig.add(f"capture_{server}", 1000 * x, load)
 
 
-def quiet_hits(s, fig, server, player, module, folder, path, quiet=10.0, times=3):
+def quiet_hits(s, fig, server, player, module, folder, path, quiet=10.0, times=3, env=QUIET):
     """The first cue after a quiet spell (PipeWire suspends an idle sink after 5 s): each of
     `times` plays after `quiet` seconds without a sound."""
     load = loadavg()
     rec = s.record()
     p = s.launch(player, run_dir(s, f"quiet-{server}-{path}"), args=[module], stdin=True,
-                 env=QUIET, name=f"quiet-{server}-{path}")
+                 env=env, name=f"quiet-{server}-{path}")
     p.send("preload " + os.path.join(folder, "mcitest.wav"))
     wait_until(lambda: "preloaded" in p.output(), 10, "the cue player to preload")
     for _ in range(times):
@@ -734,8 +734,9 @@ def sound_server(build, fig, layout, rounds, say, size, server):
     own module, which picks its path by the server), the cue player on each path, the first
     cue after 10 s of quiet, and the server's CPU while the game sits idle."""
     player = os.path.join(build, "bench", "cueplayer")
-    modules = {"cache": os.path.join(build, "bench", "verorez-sound-cache.so"),
-               "stream": os.path.join(build, "bench", "verorez-sound-stream.so")}
+    # The game's own module on each path, chosen as the bench may choose it on any server.
+    module = os.path.join(build, "verorez-sound.so")
+    paths = {path: dict(QUIET, VEROREZ_SOUND_PATH=path) for path in ("cache", "stream")}
     with Session(f"bench-{server}", sound=server, sink="bench", size=size, log=None) as s:
         s.watcher.start()
         d = s.new_dir("game")
@@ -743,16 +744,16 @@ def sound_server(build, fig, layout, rounds, say, size, server):
             shutil.copy2(os.path.join(build, f), d)
         game = os.path.join(d, "verorez")
         say(f"{server}: calibrating the capture path")
-        calibrate(s, fig, server, player, modules["cache"])
+        calibrate(s, fig, server, player, module, env=paths["cache"])
         for i in range(rounds):
             say(f"{server}: game with hits, {i + 1} of {rounds} (about 75 s)")
             hit_game(s, fig, game, server, 60, layout)
-            for path, module in modules.items():
+            for path, env in paths.items():
                 say(f"{server}: cue player, {PATH_NAMES[path]}, {i + 1} of {rounds}")
-                cue_run(s, fig, player, module, d, f"{server}_{path}")
-        for path, module in modules.items():
+                cue_run(s, fig, player, module, d, f"{server}_{path}", env=env)
+        for path, env in paths.items():
             say(f"{server}: the first cue after 10 s of quiet, {PATH_NAMES[path]}")
-            quiet_hits(s, fig, server, player, module, d, path)
+            quiet_hits(s, fig, server, player, module, d, path, env=env)
         say(f"{server}: the server's CPU, 30 s alone and 30 s with the game window")
         server_idle_cpu(s, fig, server, game)
         say(f"{server}: the game's CPU over a whole game without a click (about 70 s)")

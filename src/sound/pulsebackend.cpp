@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module, on PulseAudio's protocol (PulseAudio, or PipeWire's PulseAudio server). On
-// PulseAudio each cue is uploaded once to the server's sample cache and played from there with
-// one small request, which the server mixes in at once. On PipeWire a cached sample starts a new
-// stream at each play, which the session manager must link first (20 ms and more); there the
-// cues are held in memory and written into one playback stream of our own with a small target
-// latency, kept linked and corked while quiet, so that an idle game costs the server nothing.
-// The connection lives on a thread of its own, so that a slow or hung server never holds up the
-// game's window. A server that goes away (restarted, as players do when a device misbehaves) is
-// looked for again with a growing pause, and once it is back the cues sound again.
+// The sound module, on PulseAudio's protocol (PulseAudio, or PipeWire's PulseAudio server): the
+// connection, the cue files, and the path each server gets (cuepath.h). The connection lives on
+// a thread of its own, so that a slow or hung server never holds up the game's window. A server
+// that goes away (restarted, as players do when a device misbehaves) is looked for again with a
+// growing pause, and once it is back the cues sound again.
 #include "system/soundbackend.h"
 
 #include <QApplication>
@@ -18,7 +14,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,34 +21,13 @@
 #include <pulse/pulseaudio.h>
 #include <thread>
 
+#include "sound/cuepath.h"
 #include "sound/wavfile.h"
 #include "system/logging.h"
 #include "system/regularfile.h"
 
-namespace {
+namespace sound {
 
-// How cues reach the server. The bench builds a module for each path to compare them on one
-// server; the game's own module picks by the server it finds.
-enum class Path { Unknown, Cache, Stream };
-#ifndef VEROREZ_FORCED_SOUND_PATH
-#define VEROREZ_FORCED_SOUND_PATH Unknown
-#endif
-constexpr Path ForcedPath = Path::VEROREZ_FORCED_SOUND_PATH;
-
-// The stream's target latency: PipeWire's PulseAudio server grants no less than 256 frames
-// (5.3 ms at 48 kHz) and runs its graph at that while the stream plays.
-constexpr pa_usec_t StreamLatencyUsec = 5000;
-// How long the stream stays uncorked after a cue's end, for the server's buffer to play out.
-constexpr pa_usec_t StreamTailUsec = 250000;
-// The most written ahead at once; the rest of a longer cue as the server asks for it.
-constexpr size_t StreamWriteAhead = 2 * 1024 * 1024;
-// The pause before looking for a lost server again: the first is short, as a restarted server is
-// back within a second; each next one doubles, up to the longest, so that a server gone for
-// good costs a failed connection a second and a returning one sounds within that second.
-constexpr pa_usec_t FirstRetryUsec = 100000;
-constexpr pa_usec_t LongestRetryUsec = 1000000;
-
-// How the game shows in the desktop's mixer.
 void nameTheGame(pa_proplist *p)
 {
     pa_proplist_sets(p, PA_PROP_APPLICATION_NAME, "Verorez");
@@ -62,21 +36,46 @@ void nameTheGame(pa_proplist *p)
     pa_proplist_sets(p, PA_PROP_MEDIA_ROLE, "game");
 }
 
-pa_sample_format_t serverFormat(wavfile::SampleFormat f)
+pa_sample_spec serverSpec(const wavfile::Pcm &pcm)
 {
-    switch (f) {
+    pa_sample_format_t format = PA_SAMPLE_INVALID;
+    switch (pcm.format) {
     case wavfile::SampleFormat::U8:
-        return PA_SAMPLE_U8;
+        format = PA_SAMPLE_U8;
+        break;
     case wavfile::SampleFormat::S16LE:
-        return PA_SAMPLE_S16LE;
+        format = PA_SAMPLE_S16LE;
+        break;
     case wavfile::SampleFormat::S24LE:
-        return PA_SAMPLE_S24LE;
+        format = PA_SAMPLE_S24LE;
+        break;
     case wavfile::SampleFormat::S32LE:
-        return PA_SAMPLE_S32LE;
+        format = PA_SAMPLE_S32LE;
+        break;
     case wavfile::SampleFormat::Float32LE:
-        return PA_SAMPLE_FLOAT32LE;
+        format = PA_SAMPLE_FLOAT32LE;
+        break;
     }
-    return PA_SAMPLE_INVALID;
+    return {format, static_cast<uint32_t>(pcm.rate), static_cast<uint8_t>(pcm.channels)};
+}
+
+namespace {
+
+// The pause before looking for a lost server again: the first is short, as a restarted server is
+// back within a second; each next one doubles, up to the longest, so that a server gone for
+// good costs a failed connection a second and a returning one sounds within that second.
+constexpr pa_usec_t FirstRetryUsec = 100000;
+constexpr pa_usec_t LongestRetryUsec = 1000000;
+
+// The path for a server: PipeWire announces itself in its name. VEROREZ_SOUND_PATH ("cache" or
+// "stream") picks one on any server, for the bench that compares the two on one server.
+PathKind pathFor(const char *serverName, const QByteArray &asked)
+{
+    if (asked == "cache")
+        return PathKind::Cache;
+    if (asked == "stream")
+        return PathKind::Stream;
+    return serverName && std::strstr(serverName, "PipeWire") ? PathKind::Stream : PathKind::Cache;
 }
 
 // Sounds the default beep on the window's thread, for the connection's thread that finds a cue
@@ -99,10 +98,10 @@ protected:
     }
 };
 
-class PulseBackend final : public SoundBackend
+class PulseBackend final : public SoundBackend, private CueHost
 {
 public:
-    PulseBackend()
+    PulseBackend() : m_askedPath(qgetenv("VEROREZ_SOUND_PATH"))
     {
         // Made on the window's thread (the module is created there), and kept to it.
         m_beeper = std::make_unique<Beeper>();
@@ -137,17 +136,18 @@ public:
     {
         Lock lock(m_loop);
         // A new cue cuts off the one still playing, also when it is only the beep.
-        stopCurrent();
+        if (m_path)
+            m_path->stopCurrent();
         ++m_cue;
         Sample *s = sample(path);
         if (m_failed || s->state == Sample::Bad) {
             QApplication::beep();
             return;
         }
-        if (s->state == Sample::Ready)
-            start(*s);
+        if (s->state == Sample::Ready && m_path)
+            m_path->start(*s);
         else
-            s->dueCue = m_cue; // played once uploaded, unless another cue came first
+            s->dueCue = m_cue; // played once readied, unless another cue came first
     }
 
 private:
@@ -158,29 +158,14 @@ private:
         pa_threaded_mainloop *loop;
     };
 
-    struct Sample
-    {
-        enum State { Reading, Waiting, Uploading, Ready, Bad };
-        PulseBackend *owner = nullptr;
-        QString path;
-        QByteArray file;
-        wavfile::Pcm pcm;
-        QByteArray name; // in the server's cache
-        State state = Waiting;
-        qsizetype written = 0;
-        quint64 dueCue = 0; // the cue to play once uploaded, 0 for none
-    };
+    // ---- what the paths ask of the backend ------------------------------------------------
 
-    // A play the server has not answered yet. The backend owns it: a server that stops answering
-    // (stopped, or hung) never calls back, and the requests still waiting are freed with the
-    // backend at the disconnect.
-    struct Request
-    {
-        PulseBackend *owner;
-        quint64 cue;
-        Sample *sample;
-        std::list<Request>::iterator self;
-    };
+    pa_context *context() const override { return m_context; }
+    pa_mainloop_api *api() const override { return pa_threaded_mainloop_get_api(m_loop); }
+    quint64 latestCue() const override { return m_cue; }
+    void beepSoon() override { m_beeper->beepSoon(); }
+
+    // ---- the cue files --------------------------------------------------------------------
 
     // The sample for a file, read at its first use; never null. Called with the lock held. The
     // file is read on the reader's thread, so that no file, however slow, holds up the game's
@@ -190,7 +175,6 @@ private:
         auto it = m_samples.find(path);
         if (it == m_samples.end()) {
             Sample s;
-            s.owner = this;
             s.path = path;
             s.state = Sample::Reading;
             // One name per file, so that a second game reuses the same cache entries.
@@ -235,8 +219,8 @@ private:
         }
         s.pcm = *pcm;
         s.state = Sample::Waiting;
-        if (m_path != Path::Unknown && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
-            prepare(s);
+        if (m_path && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
+            m_path->prepare(s);
         } else if (m_failed && s.dueCue != 0 && s.dueCue == m_cue) {
             m_beeper->beepSoon();
             s.dueCue = 0;
@@ -296,312 +280,17 @@ private:
         m_reader->wake.notify_one();
     }
 
-    // Readies a sample for its first play on the path chosen for this server.
-    void prepare(Sample &s)
-    {
-        if (m_path == Path::Cache) {
-            upload(s);
-            return;
-        }
-        s.state = Sample::Ready; // the file stays in memory, written at each play
-        out(s.pcm);              // linked now, so that the first play waits for nothing
-        if (s.dueCue != 0 && s.dueCue == m_cue)
-            start(s);
-        s.dueCue = 0;
-    }
+    // ---- the path, once the server has said what it is ------------------------------------
 
-    void upload(Sample &s)
-    {
-        const pa_sample_spec format{serverFormat(s.pcm.format), static_cast<uint32_t>(s.pcm.rate),
-                                    static_cast<uint8_t>(s.pcm.channels)};
-        pa_proplist *props = pa_proplist_new();
-        nameTheGame(props);
-        pa_stream *stream =
-            pa_stream_new_with_proplist(m_context, s.name.constData(), &format, nullptr, props);
-        pa_proplist_free(props);
-        if (!stream) {
-            refused(s);
-            return;
-        }
-        s.state = Sample::Uploading;
-        s.written = 0;
-        pa_stream_set_state_callback(stream, &PulseBackend::onUploadState, &s);
-        pa_stream_set_write_callback(stream, &PulseBackend::onUploadWrite, &s);
-        if (pa_stream_connect_upload(stream, static_cast<size_t>(s.pcm.size)) < 0) {
-            refused(s);
-            pa_stream_unref(stream);
-        }
-    }
-
-    // The server would not keep a copy of the cue: said, unless the whole connection is gone,
-    // which is said once for all the cues; then the cue is uploaded again once it is back.
-    void refused(Sample &s)
-    {
-        if (pa_context_get_state(m_context) != PA_CONTEXT_READY) {
-            s.state = Sample::Waiting;
-            return;
-        }
-        s.state = Sample::Bad;
-        s.file = QByteArray();
-        qCWarning(lcVerorez, "%s",
-                  qUtf8Printable(QCoreApplication::translate(
-                                     "sound", "the sound server took no copy of the sound "
-                                              "cue %1 (%2); it will beep")
-                                     .arg(s.path, QString::fromLocal8Bit(
-                                                      pa_strerror(pa_context_errno(m_context))))));
-    }
-
-    void start(Sample &s)
-    {
-        if (m_path == Path::Stream) {
-            startOnStream(s);
-            return;
-        }
-        pa_proplist *props = pa_proplist_new();
-        nameTheGame(props);
-        pa_proplist_sets(props, PA_PROP_MEDIA_NAME, s.name.constData());
-        Request &request = m_requests.emplace_back(Request{this, m_cue, &s, {}});
-        request.self = std::prev(m_requests.end());
-        pa_operation *op = pa_context_play_sample_with_proplist(m_context, s.name.constData(),
-                                                                nullptr, PA_VOLUME_NORM, props,
-                                                                &PulseBackend::onStarted, &request);
-        pa_proplist_free(props);
-        if (op)
-            pa_operation_unref(op);
-        else
-            m_requests.erase(request.self);
-    }
-
-    void stopCurrent()
-    {
-        if (m_playingOut) {
-            // Left uncorked: the next cue most likely goes into the same stream at once, and
-            // its quiet timer corks it otherwise.
-            silence(*m_playingOut, false);
-            m_playingOut = nullptr;
-        }
-        if (m_playing == PA_INVALID_INDEX)
-            return;
-        if (pa_operation *op = pa_context_kill_sink_input(m_context, m_playing, nullptr, nullptr))
-            pa_operation_unref(op);
-        m_playing = PA_INVALID_INDEX;
-    }
-
-    // ---- the stream of our own (PipeWire) --------------------------------------------------
-
-    // One playback stream per sample format: a stream has one, and the game's cues share one.
-    struct Out
-    {
-        PulseBackend *owner = nullptr;
-        pa_stream *stream = nullptr;
-        bool ready = false;
-        bool corked = true;
-        const Sample *playing = nullptr; // the cue being written, until all of it is
-        qsizetype written = 0;
-        Sample *due = nullptr; // to play once the stream is ready, with the cue's number
-        quint64 dueCue = 0;
-        pa_time_event *quiet = nullptr; // corks the stream once the cue has played out
-        wavfile::Pcm pcm;               // the format it was made for
-    };
-
-    static QByteArray formatKey(const wavfile::Pcm &pcm)
-    {
-        return QByteArray::number(int(pcm.format)) + '/' + QByteArray::number(pcm.rate) + '/' +
-               QByteArray::number(pcm.channels);
-    }
-
-    // The stream for a format, made and connected corked at its first use; null when the server
-    // refuses one.
-    Out *out(const wavfile::Pcm &pcm)
-    {
-        Out &o = m_outs[formatKey(pcm)];
-        if (o.stream)
-            return &o;
-        o.owner = this;
-        o.ready = false;
-        o.corked = true;
-        o.pcm = pcm;
-        const pa_sample_spec format{serverFormat(pcm.format), static_cast<uint32_t>(pcm.rate),
-                                    static_cast<uint8_t>(pcm.channels)};
-        pa_proplist *props = pa_proplist_new();
-        nameTheGame(props);
-        pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Verorez");
-        o.stream = pa_stream_new_with_proplist(m_context, "Verorez", &format, nullptr, props);
-        pa_proplist_free(props);
-        if (!o.stream)
-            return nullptr;
-        pa_stream_set_state_callback(o.stream, &PulseBackend::onOutState, &o);
-        pa_stream_set_write_callback(o.stream, &PulseBackend::onOutWrite, &o);
-        pa_buffer_attr attr{};
-        attr.maxlength = static_cast<uint32_t>(-1);
-        attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(StreamLatencyUsec, &format));
-        attr.prebuf = static_cast<uint32_t>(-1);
-        attr.minreq = static_cast<uint32_t>(-1);
-        attr.fragsize = static_cast<uint32_t>(-1);
-        const auto flags =
-            static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
-        if (pa_stream_connect_playback(o.stream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
-            pa_stream_unref(o.stream);
-            o.stream = nullptr;
-            return nullptr;
-        }
-        return &o;
-    }
-
-    void startOnStream(Sample &s)
-    {
-        Out *o = out(s.pcm);
-        if (!o) {
-            m_beeper->beepSoon();
-            return;
-        }
-        if (!o->ready) {
-            o->due = &s;
-            o->dueCue = m_cue;
-            return;
-        }
-        // Whatever the stream still holds goes; the cue is written where the server reads next.
-        if (pa_operation *op = pa_stream_flush(o->stream, nullptr, nullptr))
-            pa_operation_unref(op);
-        o->playing = &s;
-        o->written = 0;
-        feed(*o, PA_SEEK_RELATIVE_ON_READ);
-        if (o->corked) {
-            o->corked = false;
-            if (pa_operation *op = pa_stream_cork(o->stream, 0, nullptr, nullptr))
-                pa_operation_unref(op);
-        }
-        // A cue shorter than the stream's start threshold starts as well.
-        if (pa_operation *op = pa_stream_trigger(o->stream, nullptr, nullptr))
-            pa_operation_unref(op);
-        m_playingOut = o;
-        const pa_sample_spec format{serverFormat(s.pcm.format), static_cast<uint32_t>(s.pcm.rate),
-                                    static_cast<uint8_t>(s.pcm.channels)};
-        const pa_usec_t due = pa_rtclock_now() +
-                              pa_bytes_to_usec(static_cast<uint64_t>(s.pcm.size), &format) +
-                              StreamTailUsec;
-        if (o->quiet)
-            pa_context_rttime_restart(m_context, o->quiet, due);
-        else
-            o->quiet = pa_context_rttime_new(m_context, due, &PulseBackend::onOutQuiet, o);
-    }
-
-    // Writes what is left of the cue, ahead of the server's reading as far as it takes it.
-    static void feed(Out &o, pa_seek_mode_t seek)
-    {
-        if (!o.playing)
-            return;
-        const Sample &s = *o.playing;
-        const size_t left = static_cast<size_t>(s.pcm.size - o.written);
-        const size_t n =
-            std::min(left, seek == PA_SEEK_RELATIVE_ON_READ
-                               ? StreamWriteAhead
-                               : std::min(StreamWriteAhead, pa_stream_writable_size(o.stream)));
-        if (n > 0 && pa_stream_write(o.stream, s.file.constData() + s.pcm.offset + o.written, n,
-                                     nullptr, 0, seek) == 0)
-            o.written += static_cast<qsizetype>(n);
-        if (o.written >= s.pcm.size)
-            o.playing = nullptr;
-    }
-
-    // Cut off: the stream drops what it holds, and is corked if asked.
-    void silence(Out &o, bool cork)
-    {
-        o.playing = nullptr;
-        if (!o.stream || !o.ready)
-            return;
-        if (pa_operation *op = pa_stream_flush(o.stream, nullptr, nullptr))
-            pa_operation_unref(op);
-        if (cork && !o.corked) {
-            o.corked = true;
-            if (pa_operation *op = pa_stream_cork(o.stream, 1, nullptr, nullptr))
-                pa_operation_unref(op);
-        }
-    }
-
-    static void onOutState(pa_stream *stream, void *out)
-    {
-        auto *o = static_cast<Out *>(out);
-        PulseBackend *b = o->owner;
-        switch (pa_stream_get_state(stream)) {
-        case PA_STREAM_READY:
-            o->ready = true;
-            if (o->due && o->dueCue == b->m_cue)
-                b->startOnStream(*o->due);
-            o->due = nullptr;
-            break;
-        case PA_STREAM_FAILED:
-        case PA_STREAM_TERMINATED: {
-            const bool connected = pa_context_get_state(b->m_context) == PA_CONTEXT_READY;
-            const bool worked = o->ready;
-            // The latest cue, if this stream held it: waiting for it, or being written to it.
-            Sample *cue = o->due && o->dueCue == b->m_cue      ? o->due
-                          : o->playing && b->m_playingOut == o ? const_cast<Sample *>(o->playing)
-                                                               : nullptr;
-            o->due = nullptr;
-            o->playing = nullptr;
-            o->ready = false;
-            if (b->m_playingOut == o)
-                b->m_playingOut = nullptr;
-            pa_stream_set_state_callback(stream, nullptr, nullptr);
-            pa_stream_set_write_callback(stream, nullptr, nullptr);
-            pa_stream_unref(stream);
-            o->stream = nullptr;
-            if (!connected)
-                break;
-            // One that worked and then failed while the server is there (PipeWire re-linking
-            // its graph just after it came back) is made again at once, and the latest cue plays
-            // on it; one that never worked is made again at the next cue, and a cue that was
-            // waiting for it beeps.
-            if (worked) {
-                if (Out *again = b->out(o->pcm)) {
-                    if (cue) {
-                        again->due = cue;
-                        again->dueCue = b->m_cue;
-                    }
-                    break;
-                }
-            }
-            if (cue)
-                b->m_beeper->beepSoon();
-            break;
-        }
-        default:
-            break;
-        }
-    }
-
-    static void onOutWrite(pa_stream *, size_t, void *out)
-    {
-        feed(*static_cast<Out *>(out), PA_SEEK_RELATIVE);
-    }
-
-    static void onOutQuiet(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *out)
-    {
-        auto *o = static_cast<Out *>(out);
-        if (o->playing) { // a long cue still being written: look again later
-            pa_context_rttime_restart(o->owner->m_context, o->quiet,
-                                      pa_rtclock_now() + StreamTailUsec);
-            return;
-        }
-        if (o->owner->m_playingOut == o)
-            o->owner->m_playingOut = nullptr;
-        o->owner->silence(*o, true);
-    }
-
-    // Which path suits the server: PipeWire announces itself in its name.
     static void onServerInfo(pa_context *, const pa_server_info *info, void *self)
     {
         auto *b = static_cast<PulseBackend *>(self);
-        if (ForcedPath != Path::Unknown)
-            b->m_path = ForcedPath;
-        else
-            b->m_path = info && info->server_name && std::strstr(info->server_name, "PipeWire")
-                            ? Path::Stream
-                            : Path::Cache;
+        b->m_path = pathFor(info ? info->server_name : nullptr, b->m_askedPath) == PathKind::Stream
+                        ? makeStreamPath(*b)
+                        : makeCachePath(*b);
         for (auto &[path, s] : b->m_samples)
             if (s.state == Sample::Waiting)
-                b->prepare(s);
+                b->m_path->prepare(s);
     }
 
     // ---- the connection, and finding the server again ---------------------------------------
@@ -624,30 +313,14 @@ private:
     // Lets go of the connection and of all that lived on it; the cues stay in memory.
     void dropConnection()
     {
-        for (auto &[key, out] : m_outs) {
-            if (out.quiet)
-                pa_threaded_mainloop_get_api(m_loop)->time_free(out.quiet);
-            out.quiet = nullptr;
-            out.playing = nullptr;
-            out.due = nullptr;
-            out.ready = false;
-            if (out.stream) {
-                pa_stream_set_state_callback(out.stream, nullptr, nullptr);
-                pa_stream_set_write_callback(out.stream, nullptr, nullptr);
-                pa_stream_disconnect(out.stream);
-                pa_stream_unref(out.stream);
-                out.stream = nullptr;
-            }
-        }
-        m_playingOut = nullptr;
-        m_playing = PA_INVALID_INDEX;
-        // Our own disconnect is no failure to tell the player about; the requests it still
-        // waited on are cancelled with it and never called back.
+        if (m_path)
+            m_path->drop();
+        // Our own disconnect is no failure to tell the player about.
         pa_context_set_state_callback(m_context, nullptr, nullptr);
         pa_context_disconnect(m_context);
         pa_context_unref(m_context);
         m_context = nullptr;
-        m_requests.clear();
+        m_path.reset();
     }
 
     // The connection is gone, or never came: every cue beeps until the server is back, which is
@@ -689,7 +362,6 @@ private:
         api->time_free(e);
         b->m_retry = nullptr;
         b->dropConnection();
-        b->m_path = Path::Unknown;
         for (auto &[path, s] : b->m_samples)
             if (s.state == Sample::Ready || s.state == Sample::Uploading)
                 s.state = Sample::Waiting;
@@ -702,7 +374,6 @@ private:
         m_wasReady = true;
         m_failed = false;
         m_retryUsec = FirstRetryUsec;
-        m_saidSuspended = false;
         if (m_saidLost)
             qCWarning(lcVerorez, "%s",
                       qUtf8Printable(QCoreApplication::translate(
@@ -730,123 +401,25 @@ private:
         }
     }
 
-    static void onUploadWrite(pa_stream *stream, size_t wanted, void *sample)
-    {
-        auto *s = static_cast<Sample *>(sample);
-        const qsizetype n =
-            std::min<qsizetype>(static_cast<qsizetype>(wanted), s->pcm.size - s->written);
-        if (n > 0) {
-            pa_stream_write(stream, s->file.constData() + s->pcm.offset + s->written,
-                            static_cast<size_t>(n), nullptr, 0, PA_SEEK_RELATIVE);
-            s->written += n;
-        }
-        if (s->written == s->pcm.size) {
-            pa_stream_set_write_callback(stream, nullptr, nullptr);
-            pa_stream_finish_upload(stream);
-        }
-    }
-
-    static void onUploadState(pa_stream *stream, void *sample)
-    {
-        auto *s = static_cast<Sample *>(sample);
-        switch (pa_stream_get_state(stream)) {
-        case PA_STREAM_TERMINATED: // the upload is finished
-            s->state = Sample::Ready;
-            break;
-        case PA_STREAM_FAILED:
-            s->owner->refused(*s);
-            break;
-        default:
-            return;
-        }
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_unref(stream);
-        // The file stays in memory: a server that restarts has lost its cache.
-        PulseBackend *b = s->owner;
-        if (s->dueCue != 0 && s->dueCue == b->m_cue) {
-            if (s->state == Sample::Ready)
-                b->start(*s);
-            else if (s->state == Sample::Bad)
-                b->m_beeper->beepSoon();
-            else
-                return; // the connection is gone: played once it is back, unless another came
-        }
-        s->dueCue = 0;
-    }
-
-    static void onStarted(pa_context *, uint32_t index, void *request)
-    {
-        auto *r = static_cast<Request *>(request);
-        PulseBackend *b = r->owner;
-        if (index == PA_INVALID_INDEX) {
-            if (r->cue == b->m_cue)
-                b->m_beeper->beepSoon();
-            b->notStarted(*r->sample);
-        } else if (r->cue == b->m_cue) {
-            b->m_playing = index;
-            b->m_saidSuspended = false;
-        } else if (pa_operation *op =
-                       pa_context_kill_sink_input(b->m_context, index, nullptr, nullptr)) {
-            pa_operation_unref(op); // a newer cue came while this one was being started
-        }
-        b->m_requests.erase(r->self);
-    }
-
-    // A play the server refused: the cue beeps, and the reason is said when the player can act
-    // on it. The server gives one reason for every refusal (no such entity), so the output is
-    // asked for what it is doing. A suspended one (suspended by hand, or by a mixer) takes no new
-    // sound until it is resumed: said once while it lasts. Otherwise the cue is most likely gone
-    // from the server's cache (another program may have removed it), and is uploaded again.
-    void notStarted(Sample &s)
-    {
-        if (pa_operation *op = pa_context_get_sink_info_by_name(m_context, "@DEFAULT_SINK@",
-                                                                &PulseBackend::onOutput, &s))
-            pa_operation_unref(op);
-    }
-
-    static void onOutput(pa_context *, const pa_sink_info *info, int eol, void *sample)
-    {
-        if (eol != 0 || !info)
-            return;
-        auto *s = static_cast<Sample *>(sample);
-        PulseBackend *b = s->owner;
-        if (info->state == PA_SINK_SUSPENDED) {
-            if (b->m_saidSuspended)
-                return;
-            b->m_saidSuspended = true;
-            qCWarning(lcVerorez, "%s",
-                      qUtf8Printable(QCoreApplication::translate(
-                                         "sound", "the sound output %1 is suspended; the cues "
-                                                  "will beep until it is resumed")
-                                         .arg(QString::fromUtf8(info->name))));
-        } else if (s->state == Sample::Ready && !s->file.isEmpty()) {
-            s->state = Sample::Waiting;
-            b->prepare(*s);
-        }
-    }
-
     std::unique_ptr<Beeper> m_beeper;
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
-    std::map<QString, Sample> m_samples; // node-based: callbacks keep pointers to samples
-    std::list<Request> m_requests;       // node-based too: the server holds pointers to them
+    std::map<QString, Sample> m_samples; // node-based: the paths keep pointers to samples
     quint64 m_cue = 0;                   // the number of the latest cue asked for
-    uint32_t m_playing = PA_INVALID_INDEX;
-    Path m_path = Path::Unknown;      // known once the server has said what it is
-    std::map<QByteArray, Out> m_outs; // node-based: callbacks keep pointers to them
-    Out *m_playingOut = nullptr;
-    bool m_failed = false;   // no connection: every cue beeps
-    bool m_saidLost = false; // the loss was said, and its end will be
-    bool m_saidSuspended = false;
-    bool m_wasReady = false;          // the present connection was up once
-    pa_time_event *m_retry = nullptr; // the next look for a lost server
+    const QByteArray m_askedPath;        // the bench's choice of path, if any
+    std::unique_ptr<CuePath> m_path;     // known once the server has said what it is
+    bool m_failed = false;               // no connection: every cue beeps
+    bool m_saidLost = false;             // the loss was said, and its end will be
+    bool m_wasReady = false;             // the present connection was up once
+    pa_time_event *m_retry = nullptr;    // the next look for a lost server
     pa_usec_t m_retryUsec = FirstRetryUsec;
     std::shared_ptr<Reader> m_reader;
 };
 
 } // namespace
+} // namespace sound
 
 extern "C" Q_DECL_EXPORT SoundBackend *verorez_create_sound_backend()
 {
-    return new PulseBackend;
+    return new sound::PulseBackend;
 }
