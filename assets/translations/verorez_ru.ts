@@ -214,7 +214,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;Настройки</translation>
+        <translation>Нас&amp;тройки</translation>
     </message>
     <message>
         <source>High &amp;score</source>
@@ -250,7 +250,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Бой</translation>
+        <translation>&amp;Новая</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -258,7 +258,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation>&amp;Стоп</translation>
+        <translation>П&amp;ауза</translation>
     </message>
     <message>
         <source>Did you try to cheet.</source>
@@ -272,7 +272,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     <message>
         <source>E&amp;xit</source>
         <comment>button</comment>
-        <translation>&amp;Всё</translation>
+        <translation>В&amp;ыход</translation>
     </message>
 </context>
 <context>

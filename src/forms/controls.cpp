@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
 #include <QToolTip>
@@ -60,6 +61,30 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 void clickAtOnceOnAccessKey(QAbstractButton *button)
 {
     button->installEventFilter(new AccessKeyClicker(button));
+}
+
+void shrinkCaptionToFit(QPushButton *button, double floor)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    QFont f = button->font();
+    const double designed = f.pointSizeF();
+    if (designed <= 0)
+        return;
+    // Whole steps of 5 %, so that the captions of one window that shrink look alike.
+    for (double scale = 1.0; scale >= floor - 1e-9; scale -= 0.05) {
+        f.setPointSizeF(designed * scale);
+        const int needed =
+            QFontMetrics(f, button).size(Qt::TextShowMnemonic, button->text()).width();
+        if (needed <= room || scale - 0.05 < floor) {
+            if (scale < 1.0)
+                button->setFont(f);
+            return;
+        }
+    }
 }
 
 LineControl::LineControl(QWidget *parent) : QWidget(parent)

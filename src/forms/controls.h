@@ -32,6 +32,11 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 // game a tenth of a second late.
 void clickAtOnceOnAccessKey(QAbstractButton *button);
 
+// A caption too wide for its push button (a translation longer than the word the button was
+// sized for) is set in a smaller size of its font, down to `floor` times the size it has, rather
+// than cut at both ends. A caption that fits keeps its size. Call once the button has its size.
+void shrinkCaptionToFit(QPushButton *button, double floor);
+
 // A straight line between two points in twips, a given number of pixels wide. Its colour is
 // either fixed or a system colour, so that it follows the desktop's scheme.
 class LineControl : public QWidget

@@ -32,6 +32,9 @@ constexpr int ClientHeight = 8310;
 constexpr int GameSeconds = 60;
 constexpr int CountdownMs = 1000;
 constexpr int WanderMs = 150;
+// The least a translated caption on the game's buttons shrinks to, of its designed size: below
+// it, a word is better chosen shorter.
+constexpr double CaptionFloor = 0.55;
 const QColor LabelText(0x80, 0x80, 0x80);
 const QColor CounterText(0x00, 0xFF, 0x00);
 
@@ -119,6 +122,7 @@ void frmVerorez::createControls()
         b->setAutoDefault(false);
         clickAtOnceOnAccessKey(b);
         twips::place(b, 9840, top, 1695, 975);
+        shrinkCaptionToFit(b, CaptionFloor);
         return b;
     };
 

@@ -182,6 +182,8 @@ private slots:
     void cataloguesComplete();
     void textsFit_data();
     void textsFit();
+    void captionsShrinkOnlyToFit_data();
+    void captionsShrinkOnlyToFit();
     void windowsKeepTheirSizes_data();
     void windowsKeepTheirSizes();
     void accessKeysApart_data();
@@ -361,6 +363,45 @@ void TestTranslations::textsFit()
     QVERIFY2(needed <= room,
              qPrintable(
                  u"\"%1\" needs %2 px, %3 has %4"_qs.arg(text).arg(needed).arg(control).arg(room)));
+}
+
+void TestTranslations::captionsShrinkOnlyToFit_data()
+{
+    allLanguages(true);
+}
+
+// A game button's caption keeps the size it was designed at wherever it fits at that size (in
+// English always); one that does not is set smaller, but not below 55 % of it (textsFit checks
+// that it then fits).
+void TestTranslations::captionsShrinkOnlyToFit()
+{
+    QFETCH(QString, language);
+    Language installed(language);
+    TestProgram test;
+    test.showGame();
+    const double scale = test.game().layoutScale();
+    const QList<std::pair<const char16_t *, double>> designed = {
+        {u"cmdNew", 36}, {u"cmdStart", 27.75}, {u"cmdPause", 27.75}, {u"cmdExit", 36}};
+    for (const auto &[name, points] : designed) {
+        auto *button = control<QPushButton>(test.game(), QString::fromUtf16(name));
+        QFont atDesign = button->font();
+        atDesign.setPointSizeF(points * scale);
+        const bool fits =
+            QFontMetrics(atDesign, button).size(Qt::TextShowMnemonic, button->text()).width() <=
+            roomFor(button);
+        const double size = button->font().pointSizeF();
+        const QString what = u"%1 \"%2\" at %3 pt, designed at %4 pt"_qs
+                                 .arg(QString::fromUtf16(name), button->text())
+                                 .arg(size)
+                                 .arg(points * scale);
+        if (fits)
+            QVERIFY2(qFuzzyCompare(size, points * scale), qPrintable(what));
+        else
+            QVERIFY2(size < points * scale && size >= 0.55 * points * scale - 0.01,
+                     qPrintable(what));
+        if (language == u"en")
+            QVERIFY2(fits, qPrintable(what));
+    }
 }
 
 void TestTranslations::windowsKeepTheirSizes_data()
