@@ -128,11 +128,6 @@ bool HiscoreFile::SaveHiscoreTable(GameState &state)
     return save(state, false);
 }
 
-bool HiscoreFile::programEnds(GameState &state)
-{
-    return !m_saveHeldUp || save(state, true);
-}
-
 bool HiscoreFile::save(GameState &state, bool last)
 {
     const QString name = fileName();

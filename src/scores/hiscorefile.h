@@ -46,11 +46,8 @@ public:
     // - when another copy of the game has saved its own table meanwhile.
     bool SaveHiscoreTable(GameState &state);
 
-    // The program ends. Scores whose save another copy held up (it kept the file busy) are saved
-    // once more, waiting as any save does; the player is told if even that fails.
-    // Returns false after reporting a failure.
-    bool programEnds(GameState &state);
-    // The save at the end of the game, whose failure message says the scores are lost.
+    // The save at the end of the game, when one is owed (saveOwed), whose failure message says
+    // the scores are lost.
     bool saveAtEnd(GameState &state) { return save(state, true); }
 
     // A played score was entered into the table in memory (the table window's insertion).

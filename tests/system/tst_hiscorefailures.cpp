@@ -622,19 +622,19 @@ void TestHiscoreFailures::aCopyWaitsItsTurnAFewSecondsAtMost()
     QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("Later"));
     QCOMPARE(names(fresh)[0], u"Later"_qs);
 
-    // A save held up by another copy is tried once more when the game ends, which otherwise
-    // saves nothing; if even that finds the file busy, the player hears that the scores are
-    // lost.
-    file.programEnds(state); // nothing owed: nothing happens
-    QCOMPARE(messages.texts(), QStringList());
+    // A save held up by another copy is owed, and tried once more when the game ends; if even
+    // that finds the file busy, the player hears that the scores are lost.
+    QVERIFY(!file.saveOwed());
     other = lockFile(path());
     QVERIFY(other >= 0);
     state.HiscoreNames[0] = u"AtTheEnd"_qs;
     file.newEntry(u"AtTheEnd"_qs, u"99"_qs);
     QVERIFY(!file.SaveHiscoreTable(state));
+    QVERIFY(file.saveOwed());
     ::close(other);
     messages.clear();
-    file.programEnds(state);
+    QVERIFY(file.saveAtEnd(state));
+    QVERIFY(!file.saveOwed());
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(records::textOf(readAll(path()), 3), QByteArray("AtTheEnd"));
     other = lockFile(path());
@@ -642,8 +642,9 @@ void TestHiscoreFailures::aCopyWaitsItsTurnAFewSecondsAtMost()
     state.HiscoreNames[0] = u"Lost"_qs;
     file.newEntry(u"Lost"_qs, u"99"_qs);
     QVERIFY(!file.SaveHiscoreTable(state));
+    QVERIFY(file.saveOwed());
     messages.clear();
-    file.programEnds(state);
+    QVERIFY(!file.saveAtEnd(state));
     ::close(other);
     QCOMPARE(messages.texts(),
              QStringList{u"Could not save the high scores to %1: another program kept it "
