@@ -13,15 +13,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "desktop/x11window.h"
 #include "forms/messagebox.h"
 #include "rules/randomsource.h"
+#include "soundcue/soundcue.h"
 #include "startup/commandline.h"
 #include "startup/displaychoice.h"
 #include "startup/frmstart.h"
 #include "startup/program.h"
 #include "system/l10n.h"
-#include "system/soundcue.h"
-#include "system/x11window.h"
 
 namespace startup {
 

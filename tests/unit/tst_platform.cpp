@@ -9,6 +9,7 @@
 #include <QTest>
 #include <limits>
 
+#include "desktop/x11window.h"
 #include "forms/form.h"
 #include "forms/heldaccesskeys.h"
 #include "forms/syscolors.h"
@@ -16,9 +17,8 @@
 #include "forms/virtualkey.h"
 #include "rules/numtext.h"
 #include "rules/randomsource.h"
-#include "system/soundcue.h"
-#include "system/soundmodule.h"
-#include "system/x11window.h"
+#include "soundcue/soundcue.h"
+#include "soundcue/soundmodule.h"
 
 namespace {
 
