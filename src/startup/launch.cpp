@@ -7,12 +7,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
+#include "desktop/wayland.h"
 #include "desktop/x11window.h"
 #include "forms/messagebox.h"
 #include "rules/randomsource.h"
@@ -49,21 +46,6 @@ std::optional<int> answerWithoutDisplay(const commandline::Parsed &options, int 
     return mistake ? 2 : 0;
 }
 
-bool compositorListens(const QByteArray &path)
-{
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool reached =
-        fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return reached;
-}
-
 DisplayFacts gatherDisplayFacts(const commandline::Parsed &options)
 {
     DisplayFacts facts;
@@ -76,7 +58,7 @@ DisplayFacts gatherDisplayFacts(const commandline::Parsed &options)
     facts.waylandSocket = qgetenv("WAYLAND_SOCKET");
     facts.runtimeDir = qgetenv("XDG_RUNTIME_DIR");
     facts.xDisplayAnswers = x11::displayAnswers;
-    facts.compositorListens = compositorListens;
+    facts.compositorListens = wayland::compositorListens;
     return facts;
 }
 
