@@ -15,6 +15,7 @@
 #include "rules/randomsource.h"
 #include "soundcue/soundcue.h"
 #include "startup/commandline.h"
+#include "startup/datadirectory.h"
 #include "startup/displaychoice.h"
 #include "startup/frmstart.h"
 #include "startup/program.h"
@@ -110,7 +111,7 @@ int run(int &argc, char **argv)
     }
     // Started from the desktop's menu, the game keeps its scores in the user's data directory.
     if (options.dataDir) {
-        const QString failure = commandline::enterDataDirectory();
+        const QString failure = datadirectory::enter();
         if (!failure.isEmpty())
             say(l10n::translate("main", "verorez: %1; the high scores stay in the current "
                                         "directory.\n")
