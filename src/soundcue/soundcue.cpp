@@ -128,11 +128,6 @@ void ModuleSoundCue::loaded(CreateSoundBackend *create, const QString &failure)
 
 void ModuleSoundCue::prepare()
 {
-    preload();
-}
-
-void ModuleSoundCue::preload()
-{
     if (m_preloadDue)
         return;
     m_preloadDue = true;

@@ -141,7 +141,7 @@ int run(int &argc, char **argv)
     // Load the sound system once the first window is on the screen, so that it does not delay
     // it; the first cue is due a second after the window was made. Should the splash be clicked
     // away before it was drawn, the hand-over loads it before the game window is shown.
-    QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, &ModuleSoundCue::preload);
+    QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, &ModuleSoundCue::prepare);
     program.start();
     return QApplication::exec();
 }
