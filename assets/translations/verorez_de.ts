@@ -26,6 +26,13 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <translation>%1: unerwartetes Argument: %2</translation>
     </message>
     <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1: -platform braucht den Namen einer Plattform, etwa xcb oder wayland; angegeben war ein leerer</translation>
+    </message>
+</context>
+<context>
+    <name>datadirectory</name>
+    <message>
         <source>HOME is not set, so there is no home directory to keep the scores in</source>
         <translation>HOME ist nicht gesetzt, es gibt also kein Benutzerverzeichnis für die Punkte</translation>
     </message>
@@ -34,36 +41,12 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
         <translation>HOME („%1“) ist kein absoluter Pfad</translation>
     </message>
     <message>
-        <source>%1 is a link that leads through too many symbolic links</source>
-        <translation>%1 ist eine Verknüpfung, die über zu viele symbolische Verknüpfungen führt</translation>
-    </message>
-    <message>
-        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
-        <translation>%1 ist eine Verknüpfung auf „%2“, das es nicht gibt</translation>
-    </message>
-    <message>
-        <source>%1 is not a directory</source>
-        <translation>%1 ist kein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>you have no permission to make or enter %1</source>
-        <translation>du darfst %1 weder anlegen noch betreten</translation>
-    </message>
-    <message>
-        <source>%1 lies on a read-only file system</source>
-        <translation>%1 liegt auf einem schreibgeschützten Dateisystem</translation>
-    </message>
-    <message>
         <source>cannot create the directory %1: %2</source>
         <translation>das Verzeichnis %1 lässt sich nicht anlegen: %2</translation>
     </message>
     <message>
         <source>cannot enter the directory %1: %2</source>
         <translation>das Verzeichnis %1 lässt sich nicht betreten: %2</translation>
-    </message>
-    <message>
-        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
-        <translation>%1: -platform braucht den Namen einer Plattform, etwa xcb oder wayland; angegeben war ein leerer</translation>
     </message>
 </context>
 <context>
@@ -103,6 +86,259 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>button</source>
         <translation>Knopf</translation>
+    </message>
+</context>
+<context>
+    <name>filereasons</name>
+    <message>
+        <source>a directory</source>
+        <translation>ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2</source>
+        <translation>es ist eine Verknüpfung auf „%1“, und das ist %2</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>es ist %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the file system it is on is read-only</source>
+        <translation>ihr Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file would grow past the allowed size</source>
+        <translation>die Datei würde größer als erlaubt</translation>
+    </message>
+    <message>
+        <source>the disk reported a read or write error</source>
+        <translation>der Datenträger meldete einen Lese- oder Schreibfehler</translation>
+    </message>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>es ist ein Verzeichnis, keine Datei</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a directory</source>
+        <translation>ein Teil ihres Pfads ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>ihr Pfad ist zu lang</translation>
+    </message>
+    <message>
+        <source>its path runs through too many symbolic links</source>
+        <translation>ihr Pfad führt über zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>es sind zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <source>the computer ran out of memory</source>
+        <translation>der Arbeitsspeicher ist erschöpft</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>die Datei wird gerade benutzt</translation>
+    </message>
+    <message>
+        <source>another program has locked it</source>
+        <translation>ein anderes Programm hat sie gesperrt</translation>
+    </message>
+    <message>
+        <source>it lies on another file system</source>
+        <translation>sie liegt auf einem anderen Dateisystem</translation>
+    </message>
+    <message>
+        <source>the system does not allow it to be changed</source>
+        <translation>das System lässt keine Änderung zu</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>its directory no longer exists</source>
+        <translation>ihr Verzeichnis existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
+        <translation>es ist eine Verknüpfung auf „%1“, in einem Verzeichnis, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>du darfst sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>the disk reported a read error</source>
+        <translation>der Datenträger meldete einen Lesefehler</translation>
+    </message>
+    <message>
+        <source>you have no permission to read or write it</source>
+        <translation>du darfst sie weder lesen noch schreiben</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to it</source>
+        <translation>du darfst nicht in sie schreiben</translation>
+    </message>
+    <message>
+        <source>the directory is read-only</source>
+        <translation>das Verzeichnis ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>you have no permission to create files in its directory</source>
+        <translation>du darfst in ihrem Verzeichnis keine Dateien anlegen</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>es gibt sie nicht</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>es ist eine Verknüpfung auf „%1“, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 it may hold</source>
+        <translation>sie enthält %1 Bytes, mehr als die erlaubten %2</translation>
+    </message>
+    <message>
+        <source>it grew past the %1 bytes it may hold</source>
+        <translation>sie ist über die erlaubten %1 Bytes hinausgewachsen</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>die für das Spiel gesetzte Dateigrößengrenze (ulimit -f) verhindert Schreibzugriffe über die ersten %1 Bytes hinaus</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>die für das Spiel gesetzte Dateigrößengrenze (ulimit -f) verhindert den Schreibzugriff</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>in ihrem Verzeichnis lassen sich keine Dateien anlegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>ihr Dateisystem hat die Anfrage, sie zu sperren, nicht binnen %n Sekunde beantwortet</numerusform>
+            <numerusform>ihr Dateisystem hat die Anfrage, sie zu sperren, nicht binnen %n Sekunden beantwortet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>ein anderes Programm hielt sie %n Sekunde lang gesperrt</numerusform>
+            <numerusform>ein anderes Programm hielt sie %n Sekunden lang gesperrt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>sie war nach %n Sekunde noch gesperrt</numerusform>
+            <numerusform>sie war nach %n Sekunden noch gesperrt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>der Datenträger antwortete beim Öffnen nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete beim Öffnen nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>der Datenträger antwortete beim Lesen nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete beim Lesen nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>der Datenträger antwortete beim Schreiben nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete beim Schreiben nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie geschrieben war, nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie geschrieben war, nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie noch da war, nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie noch da war, nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>der Datenträger antwortete beim Schließen nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete beim Schließen nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>der Datenträger antwortete nicht innerhalb von %n Sekunde</numerusform>
+            <numerusform>der Datenträger antwortete nicht innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a link that leads through too many symbolic links</source>
+        <translation>%1 ist eine Verknüpfung, die über zu viele symbolische Verknüpfungen führt</translation>
+    </message>
+    <message>
+        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
+        <translation>%1 ist eine Verknüpfung auf „%2“, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>you have no permission to make or enter %1</source>
+        <translation>du darfst %1 weder anlegen noch betreten</translation>
+    </message>
+    <message>
+        <source>%1 lies on a read-only file system</source>
+        <translation>%1 liegt auf einem schreibgeschützten Dateisystem</translation>
     </message>
 </context>
 <context>
@@ -364,239 +600,6 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
 </source>
         <translation>verorez: %1; die Bestenliste bleibt im aktuellen Verzeichnis.
 </translation>
-    </message>
-</context>
-<context>
-    <name>recordfile</name>
-    <message>
-        <source>a directory</source>
-        <translation>ein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>eine benannte Pipe</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>ein Gerät</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>%1, not a regular file</source>
-        <translation>%1, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which is %2</source>
-        <translation>es ist eine Verknüpfung auf „%1“, und das ist %2</translation>
-    </message>
-    <message>
-        <source>it is %1</source>
-        <translation>es ist %1</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>the disk quota is used up</source>
-        <translation>das Speicherkontingent ist aufgebraucht</translation>
-    </message>
-    <message>
-        <source>the file system it is on is read-only</source>
-        <translation>ihr Dateisystem ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the file would grow past the allowed size</source>
-        <translation>die Datei würde größer als erlaubt</translation>
-    </message>
-    <message>
-        <source>the disk reported a read or write error</source>
-        <translation>der Datenträger meldete einen Lese- oder Schreibfehler</translation>
-    </message>
-    <message>
-        <source>it is a directory, not a file</source>
-        <translation>es ist ein Verzeichnis, keine Datei</translation>
-    </message>
-    <message>
-        <source>a part of its path is not a directory</source>
-        <translation>ein Teil ihres Pfads ist kein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>its path is too long</source>
-        <translation>ihr Pfad ist zu lang</translation>
-    </message>
-    <message>
-        <source>its path runs through too many symbolic links</source>
-        <translation>ihr Pfad führt über zu viele symbolische Verknüpfungen</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>es sind zu viele Dateien geöffnet</translation>
-    </message>
-    <message>
-        <source>the computer ran out of memory</source>
-        <translation>der Arbeitsspeicher ist erschöpft</translation>
-    </message>
-    <message>
-        <source>the file is in use</source>
-        <translation>die Datei wird gerade benutzt</translation>
-    </message>
-    <message>
-        <source>another program has locked it</source>
-        <translation>ein anderes Programm hat sie gesperrt</translation>
-    </message>
-    <message>
-        <source>it lies on another file system</source>
-        <translation>sie liegt auf einem anderen Dateisystem</translation>
-    </message>
-    <message>
-        <source>the system does not allow it to be changed</source>
-        <translation>das System lässt keine Änderung zu</translation>
-    </message>
-    <message>
-        <source>an unexpected error occurred</source>
-        <translation>ein unerwarteter Fehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>its directory no longer exists</source>
-        <translation>ihr Verzeichnis existiert nicht mehr</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
-        <translation>es ist eine Verknüpfung auf „%1“, in einem Verzeichnis, das es nicht gibt</translation>
-    </message>
-    <message>
-        <source>you have no permission to read it</source>
-        <translation>du darfst sie nicht lesen</translation>
-    </message>
-    <message>
-        <source>the disk reported a read error</source>
-        <translation>der Datenträger meldete einen Lesefehler</translation>
-    </message>
-    <message>
-        <source>you have no permission to read or write it</source>
-        <translation>du darfst sie weder lesen noch schreiben</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>you have no permission to write to it</source>
-        <translation>du darfst nicht in sie schreiben</translation>
-    </message>
-    <message>
-        <source>the directory is read-only</source>
-        <translation>das Verzeichnis ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>you have no permission to create files in its directory</source>
-        <translation>du darfst in ihrem Verzeichnis keine Dateien anlegen</translation>
-    </message>
-    <message>
-        <source>it does not exist</source>
-        <translation>es gibt sie nicht</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>es ist eine Verknüpfung auf „%1“, das es nicht gibt</translation>
-    </message>
-    <message>
-        <source>it holds %1 bytes, more than the %2 it may hold</source>
-        <translation>sie enthält %1 Bytes, mehr als die erlaubten %2</translation>
-    </message>
-    <message>
-        <source>it grew past the %1 bytes it may hold</source>
-        <translation>sie ist über die erlaubten %1 Bytes hinausgewachsen</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
-        <translation>die für das Spiel gesetzte Dateigrößengrenze (ulimit -f) verhindert Schreibzugriffe über die ersten %1 Bytes hinaus</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
-        <translation>die für das Spiel gesetzte Dateigrößengrenze (ulimit -f) verhindert den Schreibzugriff</translation>
-    </message>
-    <message>
-        <source>no file can be made in its directory</source>
-        <translation>in ihrem Verzeichnis lassen sich keine Dateien anlegen</translation>
-    </message>
-    <message numerus="yes">
-        <source>its file system did not answer the request to lock it within %n seconds</source>
-        <translation>
-            <numerusform>ihr Dateisystem hat die Anfrage, sie zu sperren, nicht binnen %n Sekunde beantwortet</numerusform>
-            <numerusform>ihr Dateisystem hat die Anfrage, sie zu sperren, nicht binnen %n Sekunden beantwortet</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>another program kept it locked for %n seconds</source>
-        <translation>
-            <numerusform>ein anderes Programm hielt sie %n Sekunde lang gesperrt</numerusform>
-            <numerusform>ein anderes Programm hielt sie %n Sekunden lang gesperrt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>it was still locked after %n seconds</source>
-        <translation>
-            <numerusform>sie war nach %n Sekunde noch gesperrt</numerusform>
-            <numerusform>sie war nach %n Sekunden noch gesperrt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while opening it</source>
-        <translation>
-            <numerusform>der Datenträger antwortete beim Öffnen nicht innerhalb von %n Sekunde</numerusform>
-            <numerusform>der Datenträger antwortete beim Öffnen nicht innerhalb von %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while reading it</source>
-        <translation>
-            <numerusform>der Datenträger antwortete beim Lesen nicht innerhalb von %n Sekunde</numerusform>
-            <numerusform>der Datenträger antwortete beim Lesen nicht innerhalb von %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while writing it</source>
-        <translation>
-            <numerusform>der Datenträger antwortete beim Schreiben nicht innerhalb von %n Sekunde</numerusform>
-            <numerusform>der Datenträger antwortete beim Schreiben nicht innerhalb von %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while making sure it was written</source>
-        <translation>
-            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie geschrieben war, nicht innerhalb von %n Sekunde</numerusform>
-            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie geschrieben war, nicht innerhalb von %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while checking that it was still there</source>
-        <translation>
-            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie noch da war, nicht innerhalb von %n Sekunde</numerusform>
-            <numerusform>der Datenträger antwortete bei der Prüfung, ob sie noch da war, nicht innerhalb von %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while closing it</source>
-        <translation>
-            <numerusform>der Datenträger antwortete beim Schließen nicht innerhalb von %n Sekunde</numerusform>
-            <numerusform>der Datenträger antwortete beim Schließen nicht innerhalb von %n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds</source>
-        <translation>
-            <numerusform>der Datenträger antwortete nicht innerhalb von %n Sekunde</numerusform>
-            <numerusform>der Datenträger antwortete nicht innerhalb von %n Sekunden</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -2,51 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>frmHiscore</name>
-    <message numerus="yes">
-        <source>New entry at place %1: %2, %n points.</source>
-        <translation>
-            <numerusform>New entry at place %1: %2, %n point.</numerusform>
-            <numerusform>New entry at place %1: %2, %n points.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>frmPoints</name>
-    <message numerus="yes">
-        <source>got %n points</source>
-        <translation>
-            <numerusform>got %n points</numerusform>
-            <numerusform>got %n points</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Time is up: you got %n points. Type your name and press Enter.</source>
-        <translation>
-            <numerusform>Time is up: you got %n point. Type your name and press Enter.</numerusform>
-            <numerusform>Time is up: you got %n points. Type your name and press Enter.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>hiscorefile</name>
-    <message numerus="yes">
-        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
-        <translation>
-            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n time over, so they went into a file that is no longer at that name.</numerusform>
-            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
-        <translation>
-            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n time over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</numerusform>
-            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>recordfile</name>
+    <name>filereasons</name>
     <message numerus="yes">
         <source>its file system did not answer the request to lock it within %n seconds</source>
         <translation>
@@ -115,6 +71,50 @@
         <translation>
             <numerusform>the disk did not answer within %n second</numerusform>
             <numerusform>the disk did not answer within %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmHiscore</name>
+    <message numerus="yes">
+        <source>New entry at place %1: %2, %n points.</source>
+        <translation>
+            <numerusform>New entry at place %1: %2, %n point.</numerusform>
+            <numerusform>New entry at place %1: %2, %n points.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmPoints</name>
+    <message numerus="yes">
+        <source>got %n points</source>
+        <translation>
+            <numerusform>got %n points</numerusform>
+            <numerusform>got %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time is up: you got %n points. Type your name and press Enter.</source>
+        <translation>
+            <numerusform>Time is up: you got %n point. Type your name and press Enter.</numerusform>
+            <numerusform>Time is up: you got %n points. Type your name and press Enter.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hiscorefile</name>
+    <message numerus="yes">
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</source>
+        <translation>
+            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n time over, so they went into a file that is no longer at that name.</numerusform>
+            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
+        <translation>
+            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n time over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</numerusform>
+            <numerusform>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</numerusform>
         </translation>
     </message>
 </context>

@@ -26,6 +26,13 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <translation>%1: argumento inesperado: %2</translation>
     </message>
     <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1: -platform necesita el nombre de una plataforma, como xcb o wayland; se le dio uno vacío</translation>
+    </message>
+</context>
+<context>
+    <name>datadirectory</name>
+    <message>
         <source>HOME is not set, so there is no home directory to keep the scores in</source>
         <translation>HOME no está definida, así que no hay directorio personal donde guardar los récords</translation>
     </message>
@@ -34,36 +41,12 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
         <translation>HOME («%1») no es una ruta absoluta</translation>
     </message>
     <message>
-        <source>%1 is a link that leads through too many symbolic links</source>
-        <translation>%1 es un enlace que pasa por demasiados enlaces simbólicos</translation>
-    </message>
-    <message>
-        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
-        <translation>%1 es un enlace a «%2», que no existe</translation>
-    </message>
-    <message>
-        <source>%1 is not a directory</source>
-        <translation>%1 no es un directorio</translation>
-    </message>
-    <message>
-        <source>you have no permission to make or enter %1</source>
-        <translation>no tienes permiso para crear %1 ni para entrar en él</translation>
-    </message>
-    <message>
-        <source>%1 lies on a read-only file system</source>
-        <translation>%1 está en un sistema de archivos de solo lectura</translation>
-    </message>
-    <message>
         <source>cannot create the directory %1: %2</source>
         <translation>no se puede crear el directorio %1: %2</translation>
     </message>
     <message>
         <source>cannot enter the directory %1: %2</source>
         <translation>no se puede entrar en el directorio %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
-        <translation>%1: -platform necesita el nombre de una plataforma, como xcb o wayland; se le dio uno vacío</translation>
     </message>
 </context>
 <context>
@@ -103,6 +86,259 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     <message>
         <source>button</source>
         <translation>botón</translation>
+    </message>
+</context>
+<context>
+    <name>filereasons</name>
+    <message>
+        <source>a directory</source>
+        <translation>un directorio</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2</source>
+        <translation>es un enlace a «%1», que es %2</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>es %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>se ha agotado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>the file system it is on is read-only</source>
+        <translation>su sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file would grow past the allowed size</source>
+        <translation>el archivo superaría el tamaño permitido</translation>
+    </message>
+    <message>
+        <source>the disk reported a read or write error</source>
+        <translation>el disco informó de un error de lectura o escritura</translation>
+    </message>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>es un directorio, no un archivo</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a directory</source>
+        <translation>una parte de su ruta no es un directorio</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>su ruta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>its path runs through too many symbolic links</source>
+        <translation>su ruta pasa por demasiados enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>the computer ran out of memory</source>
+        <translation>el ordenador se ha quedado sin memoria</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>el archivo está en uso</translation>
+    </message>
+    <message>
+        <source>another program has locked it</source>
+        <translation>otro programa lo ha bloqueado</translation>
+    </message>
+    <message>
+        <source>it lies on another file system</source>
+        <translation>está en otro sistema de archivos</translation>
+    </message>
+    <message>
+        <source>the system does not allow it to be changed</source>
+        <translation>el sistema no permite modificarlo</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>se produjo un error inesperado</translation>
+    </message>
+    <message>
+        <source>its directory no longer exists</source>
+        <translation>su directorio ya no existe</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
+        <translation>es un enlace a «%1», en un directorio que no existe</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>no tienes permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>the disk reported a read error</source>
+        <translation>el disco informó de un error de lectura</translation>
+    </message>
+    <message>
+        <source>you have no permission to read or write it</source>
+        <translation>no tienes permiso para leerlo ni escribirlo</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to it</source>
+        <translation>no tienes permiso para escribir en él</translation>
+    </message>
+    <message>
+        <source>the directory is read-only</source>
+        <translation>el directorio es de solo lectura</translation>
+    </message>
+    <message>
+        <source>you have no permission to create files in its directory</source>
+        <translation>no tienes permiso para crear archivos en su directorio</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>es un enlace a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 it may hold</source>
+        <translation>contiene %1 bytes, más de los %2 permitidos</translation>
+    </message>
+    <message>
+        <source>it grew past the %1 bytes it may hold</source>
+        <translation>ha superado los %1 bytes permitidos</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>el límite de tamaño de archivo fijado para el juego (ulimit -f) impide escribir más allá de sus primeros %1 bytes</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>el límite de tamaño de archivo fijado para el juego (ulimit -f) impide la escritura</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>no se puede crear ningún archivo en su directorio</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>su sistema de archivos no respondió a la petición de bloquearlo en %n segundo</numerusform>
+            <numerusform>su sistema de archivos no respondió a la petición de bloquearlo en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>otro programa lo mantuvo bloqueado durante %n segundo</numerusform>
+            <numerusform>otro programa lo mantuvo bloqueado durante %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>seguía bloqueado tras %n segundo</numerusform>
+            <numerusform>seguía bloqueado tras %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al abrirlo</numerusform>
+            <numerusform>el disco no respondió en %n segundos al abrirlo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al leerlo</numerusform>
+            <numerusform>el disco no respondió en %n segundos al leerlo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al escribirlo</numerusform>
+            <numerusform>el disco no respondió en %n segundos al escribirlo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al comprobar que quedó escrito</numerusform>
+            <numerusform>el disco no respondió en %n segundos al comprobar que quedó escrito</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al comprobar que seguía allí</numerusform>
+            <numerusform>el disco no respondió en %n segundos al comprobar que seguía allí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo al cerrarlo</numerusform>
+            <numerusform>el disco no respondió en %n segundos al cerrarlo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>el disco no respondió en %n segundo</numerusform>
+            <numerusform>el disco no respondió en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a link that leads through too many symbolic links</source>
+        <translation>%1 es un enlace que pasa por demasiados enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
+        <translation>%1 es un enlace a «%2», que no existe</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 no es un directorio</translation>
+    </message>
+    <message>
+        <source>you have no permission to make or enter %1</source>
+        <translation>no tienes permiso para crear %1 ni para entrar en él</translation>
+    </message>
+    <message>
+        <source>%1 lies on a read-only file system</source>
+        <translation>%1 está en un sistema de archivos de solo lectura</translation>
     </message>
 </context>
 <context>
@@ -364,239 +600,6 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
 </source>
         <translation>verorez: %1; los récords se quedan en el directorio actual.
 </translation>
-    </message>
-</context>
-<context>
-    <name>recordfile</name>
-    <message>
-        <source>a directory</source>
-        <translation>un directorio</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>una tubería con nombre</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>no un archivo normal</translation>
-    </message>
-    <message>
-        <source>%1, not a regular file</source>
-        <translation>%1, no un archivo normal</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which is %2</source>
-        <translation>es un enlace a «%1», que es %2</translation>
-    </message>
-    <message>
-        <source>it is %1</source>
-        <translation>es %1</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
-        <source>the disk quota is used up</source>
-        <translation>se ha agotado la cuota de disco</translation>
-    </message>
-    <message>
-        <source>the file system it is on is read-only</source>
-        <translation>su sistema de archivos es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the file would grow past the allowed size</source>
-        <translation>el archivo superaría el tamaño permitido</translation>
-    </message>
-    <message>
-        <source>the disk reported a read or write error</source>
-        <translation>el disco informó de un error de lectura o escritura</translation>
-    </message>
-    <message>
-        <source>it is a directory, not a file</source>
-        <translation>es un directorio, no un archivo</translation>
-    </message>
-    <message>
-        <source>a part of its path is not a directory</source>
-        <translation>una parte de su ruta no es un directorio</translation>
-    </message>
-    <message>
-        <source>its path is too long</source>
-        <translation>su ruta es demasiado larga</translation>
-    </message>
-    <message>
-        <source>its path runs through too many symbolic links</source>
-        <translation>su ruta pasa por demasiados enlaces simbólicos</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>hay demasiados archivos abiertos</translation>
-    </message>
-    <message>
-        <source>the computer ran out of memory</source>
-        <translation>el ordenador se ha quedado sin memoria</translation>
-    </message>
-    <message>
-        <source>the file is in use</source>
-        <translation>el archivo está en uso</translation>
-    </message>
-    <message>
-        <source>another program has locked it</source>
-        <translation>otro programa lo ha bloqueado</translation>
-    </message>
-    <message>
-        <source>it lies on another file system</source>
-        <translation>está en otro sistema de archivos</translation>
-    </message>
-    <message>
-        <source>the system does not allow it to be changed</source>
-        <translation>el sistema no permite modificarlo</translation>
-    </message>
-    <message>
-        <source>an unexpected error occurred</source>
-        <translation>se produjo un error inesperado</translation>
-    </message>
-    <message>
-        <source>its directory no longer exists</source>
-        <translation>su directorio ya no existe</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
-        <translation>es un enlace a «%1», en un directorio que no existe</translation>
-    </message>
-    <message>
-        <source>you have no permission to read it</source>
-        <translation>no tienes permiso para leerlo</translation>
-    </message>
-    <message>
-        <source>the disk reported a read error</source>
-        <translation>el disco informó de un error de lectura</translation>
-    </message>
-    <message>
-        <source>you have no permission to read or write it</source>
-        <translation>no tienes permiso para leerlo ni escribirlo</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>el archivo es de solo lectura</translation>
-    </message>
-    <message>
-        <source>you have no permission to write to it</source>
-        <translation>no tienes permiso para escribir en él</translation>
-    </message>
-    <message>
-        <source>the directory is read-only</source>
-        <translation>el directorio es de solo lectura</translation>
-    </message>
-    <message>
-        <source>you have no permission to create files in its directory</source>
-        <translation>no tienes permiso para crear archivos en su directorio</translation>
-    </message>
-    <message>
-        <source>it does not exist</source>
-        <translation>no existe</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>es un enlace a «%1», que no existe</translation>
-    </message>
-    <message>
-        <source>it holds %1 bytes, more than the %2 it may hold</source>
-        <translation>contiene %1 bytes, más de los %2 permitidos</translation>
-    </message>
-    <message>
-        <source>it grew past the %1 bytes it may hold</source>
-        <translation>ha superado los %1 bytes permitidos</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
-        <translation>el límite de tamaño de archivo fijado para el juego (ulimit -f) impide escribir más allá de sus primeros %1 bytes</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
-        <translation>el límite de tamaño de archivo fijado para el juego (ulimit -f) impide la escritura</translation>
-    </message>
-    <message>
-        <source>no file can be made in its directory</source>
-        <translation>no se puede crear ningún archivo en su directorio</translation>
-    </message>
-    <message numerus="yes">
-        <source>its file system did not answer the request to lock it within %n seconds</source>
-        <translation>
-            <numerusform>su sistema de archivos no respondió a la petición de bloquearlo en %n segundo</numerusform>
-            <numerusform>su sistema de archivos no respondió a la petición de bloquearlo en %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>another program kept it locked for %n seconds</source>
-        <translation>
-            <numerusform>otro programa lo mantuvo bloqueado durante %n segundo</numerusform>
-            <numerusform>otro programa lo mantuvo bloqueado durante %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>it was still locked after %n seconds</source>
-        <translation>
-            <numerusform>seguía bloqueado tras %n segundo</numerusform>
-            <numerusform>seguía bloqueado tras %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while opening it</source>
-        <translation>
-            <numerusform>el disco no respondió en %n segundo al abrirlo</numerusform>
-            <numerusform>el disco no respondió en %n segundos al abrirlo</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while reading it</source>
-        <translation>
-            <numerusform>el disco no respondió en %n segundo al leerlo</numerusform>
-            <numerusform>el disco no respondió en %n segundos al leerlo</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while writing it</source>
-        <translation>
-            <numerusform>el disco no respondió en %n segundo al escribirlo</numerusform>
-            <numerusform>el disco no respondió en %n segundos al escribirlo</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while making sure it was written</source>
-        <translation>
-            <numerusform>el disco no respondió en %n segundo al comprobar que quedó escrito</numerusform>
-            <numerusform>el disco no respondió en %n segundos al comprobar que quedó escrito</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while checking that it was still there</source>
-        <translation>
-            <numerusform>el disco no respondió en %n segundo al comprobar que seguía allí</numerusform>
-            <numerusform>el disco no respondió en %n segundos al comprobar que seguía allí</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while closing it</source>
-        <translation>
-            <numerusform>el disco no respondió en %n segundo al cerrarlo</numerusform>
-            <numerusform>el disco no respondió en %n segundos al cerrarlo</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds</source>
-        <translation>
-            <numerusform>el disco no respondió en %n segundo</numerusform>
-            <numerusform>el disco no respondió en %n segundos</numerusform>
-        </translation>
     </message>
 </context>
 <context>

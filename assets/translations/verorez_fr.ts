@@ -26,6 +26,13 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
         <translation>%1 : argument inattendu : %2</translation>
     </message>
     <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1 : -platform attend le nom d’une plateforme, comme xcb ou wayland ; le nom donné est vide</translation>
+    </message>
+</context>
+<context>
+    <name>datadirectory</name>
+    <message>
         <source>HOME is not set, so there is no home directory to keep the scores in</source>
         <translation>HOME n&apos;est pas défini : il n&apos;y a donc pas de dossier personnel où conserver les scores</translation>
     </message>
@@ -34,36 +41,12 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
         <translation>HOME (« %1 ») n&apos;est pas un chemin absolu</translation>
     </message>
     <message>
-        <source>%1 is a link that leads through too many symbolic links</source>
-        <translation>%1 est un lien qui passe par trop de liens symboliques</translation>
-    </message>
-    <message>
-        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
-        <translation>%1 est un lien vers « %2 », qui n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>%1 is not a directory</source>
-        <translation>%1 n&apos;est pas un dossier</translation>
-    </message>
-    <message>
-        <source>you have no permission to make or enter %1</source>
-        <translation>vous n&apos;avez pas le droit de créer %1 ni d&apos;y entrer</translation>
-    </message>
-    <message>
-        <source>%1 lies on a read-only file system</source>
-        <translation>%1 se trouve sur un système de fichiers en lecture seule</translation>
-    </message>
-    <message>
         <source>cannot create the directory %1: %2</source>
         <translation>impossible de créer le dossier %1 : %2</translation>
     </message>
     <message>
         <source>cannot enter the directory %1: %2</source>
         <translation>impossible d&apos;entrer dans le dossier %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
-        <translation>%1 : -platform attend le nom d’une plateforme, comme xcb ou wayland ; le nom donné est vide</translation>
     </message>
 </context>
 <context>
@@ -103,6 +86,259 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
     <message>
         <source>button</source>
         <translation>bouton</translation>
+    </message>
+</context>
+<context>
+    <name>filereasons</name>
+    <message>
+        <source>a directory</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2</source>
+        <translation>c&apos;est un lien vers « %1 », qui est %2</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>c&apos;est %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the file system it is on is read-only</source>
+        <translation>son système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file would grow past the allowed size</source>
+        <translation>le fichier dépasserait la taille permise</translation>
+    </message>
+    <message>
+        <source>the disk reported a read or write error</source>
+        <translation>le disque a signalé une erreur de lecture ou d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a directory</source>
+        <translation>une partie de son chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>son chemin est trop long</translation>
+    </message>
+    <message>
+        <source>its path runs through too many symbolic links</source>
+        <translation>son chemin passe par trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>the computer ran out of memory</source>
+        <translation>l&apos;ordinateur manque de mémoire</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>le fichier est en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>another program has locked it</source>
+        <translation>un autre programme l&apos;a verrouillé</translation>
+    </message>
+    <message>
+        <source>it lies on another file system</source>
+        <translation>il se trouve sur un autre système de fichiers</translation>
+    </message>
+    <message>
+        <source>the system does not allow it to be changed</source>
+        <translation>le système n&apos;autorise pas sa modification</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>une erreur inattendue s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>its directory no longer exists</source>
+        <translation>son dossier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
+        <translation>c&apos;est un lien vers « %1 », dans un dossier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>vous n&apos;avez pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>the disk reported a read error</source>
+        <translation>le disque a signalé une erreur de lecture</translation>
+    </message>
+    <message>
+        <source>you have no permission to read or write it</source>
+        <translation>vous n&apos;avez pas le droit de le lire ni de l&apos;écrire</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to it</source>
+        <translation>vous n&apos;avez pas le droit d&apos;y écrire</translation>
+    </message>
+    <message>
+        <source>the directory is read-only</source>
+        <translation>le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>you have no permission to create files in its directory</source>
+        <translation>vous n&apos;avez pas le droit de créer des fichiers dans son dossier</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>c&apos;est un lien vers « %1 », qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 it may hold</source>
+        <translation>il contient %1 octets, plus que les %2 permis</translation>
+    </message>
+    <message>
+        <source>it grew past the %1 bytes it may hold</source>
+        <translation>il a dépassé les %1 octets permis</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>la limite de taille de fichier fixée pour le jeu (ulimit -f) empêche d’écrire au-delà de ses %1 premiers octets</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>la limite de taille de fichier fixée pour le jeu (ulimit -f) empêche l’écriture</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>aucun fichier ne peut être créé dans son dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>son système de fichiers n’a pas répondu à la demande de verrouillage en %n seconde</numerusform>
+            <numerusform>son système de fichiers n’a pas répondu à la demande de verrouillage en %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>un autre programme l’a gardé verrouillé pendant %n seconde</numerusform>
+            <numerusform>un autre programme l’a gardé verrouillé pendant %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>il était encore verrouillé après %n seconde</numerusform>
+            <numerusform>il était encore verrouillé après %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant son ouverture</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant son ouverture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant sa lecture</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant sa lecture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant son écriture</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant son écriture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde en vérifiant qu&apos;il était bien écrit</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes en vérifiant qu&apos;il était bien écrit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde en vérifiant qu&apos;il était toujours là</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes en vérifiant qu&apos;il était toujours là</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant sa fermeture</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant sa fermeture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>le disque n&apos;a pas répondu en %n seconde</numerusform>
+            <numerusform>le disque n&apos;a pas répondu en %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a link that leads through too many symbolic links</source>
+        <translation>%1 est un lien qui passe par trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
+        <translation>%1 est un lien vers « %2 », qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>you have no permission to make or enter %1</source>
+        <translation>vous n&apos;avez pas le droit de créer %1 ni d&apos;y entrer</translation>
+    </message>
+    <message>
+        <source>%1 lies on a read-only file system</source>
+        <translation>%1 se trouve sur un système de fichiers en lecture seule</translation>
     </message>
 </context>
 <context>
@@ -364,239 +600,6 @@ Les options propres à Qt, comme -platform et -style, fonctionnent aussi.</trans
 </source>
         <translation>verorez : %1 ; les meilleurs scores restent dans le dossier courant.
 </translation>
-    </message>
-</context>
-<context>
-    <name>recordfile</name>
-    <message>
-        <source>a directory</source>
-        <translation>un dossier</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>un tube nommé</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un périphérique</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>une socket</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>%1, not a regular file</source>
-        <translation>%1, pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which is %2</source>
-        <translation>c&apos;est un lien vers « %1 », qui est %2</translation>
-    </message>
-    <message>
-        <source>it is %1</source>
-        <translation>c&apos;est %1</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message>
-        <source>the disk quota is used up</source>
-        <translation>le quota disque est épuisé</translation>
-    </message>
-    <message>
-        <source>the file system it is on is read-only</source>
-        <translation>son système de fichiers est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the file would grow past the allowed size</source>
-        <translation>le fichier dépasserait la taille permise</translation>
-    </message>
-    <message>
-        <source>the disk reported a read or write error</source>
-        <translation>le disque a signalé une erreur de lecture ou d&apos;écriture</translation>
-    </message>
-    <message>
-        <source>it is a directory, not a file</source>
-        <translation>c&apos;est un dossier, pas un fichier</translation>
-    </message>
-    <message>
-        <source>a part of its path is not a directory</source>
-        <translation>une partie de son chemin n&apos;est pas un dossier</translation>
-    </message>
-    <message>
-        <source>its path is too long</source>
-        <translation>son chemin est trop long</translation>
-    </message>
-    <message>
-        <source>its path runs through too many symbolic links</source>
-        <translation>son chemin passe par trop de liens symboliques</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>trop de fichiers sont ouverts</translation>
-    </message>
-    <message>
-        <source>the computer ran out of memory</source>
-        <translation>l&apos;ordinateur manque de mémoire</translation>
-    </message>
-    <message>
-        <source>the file is in use</source>
-        <translation>le fichier est en cours d&apos;utilisation</translation>
-    </message>
-    <message>
-        <source>another program has locked it</source>
-        <translation>un autre programme l&apos;a verrouillé</translation>
-    </message>
-    <message>
-        <source>it lies on another file system</source>
-        <translation>il se trouve sur un autre système de fichiers</translation>
-    </message>
-    <message>
-        <source>the system does not allow it to be changed</source>
-        <translation>le système n&apos;autorise pas sa modification</translation>
-    </message>
-    <message>
-        <source>an unexpected error occurred</source>
-        <translation>une erreur inattendue s&apos;est produite</translation>
-    </message>
-    <message>
-        <source>its directory no longer exists</source>
-        <translation>son dossier n&apos;existe plus</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
-        <translation>c&apos;est un lien vers « %1 », dans un dossier qui n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>you have no permission to read it</source>
-        <translation>vous n&apos;avez pas le droit de le lire</translation>
-    </message>
-    <message>
-        <source>the disk reported a read error</source>
-        <translation>le disque a signalé une erreur de lecture</translation>
-    </message>
-    <message>
-        <source>you have no permission to read or write it</source>
-        <translation>vous n&apos;avez pas le droit de le lire ni de l&apos;écrire</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>le fichier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>you have no permission to write to it</source>
-        <translation>vous n&apos;avez pas le droit d&apos;y écrire</translation>
-    </message>
-    <message>
-        <source>the directory is read-only</source>
-        <translation>le dossier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>you have no permission to create files in its directory</source>
-        <translation>vous n&apos;avez pas le droit de créer des fichiers dans son dossier</translation>
-    </message>
-    <message>
-        <source>it does not exist</source>
-        <translation>il n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>c&apos;est un lien vers « %1 », qui n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>it holds %1 bytes, more than the %2 it may hold</source>
-        <translation>il contient %1 octets, plus que les %2 permis</translation>
-    </message>
-    <message>
-        <source>it grew past the %1 bytes it may hold</source>
-        <translation>il a dépassé les %1 octets permis</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
-        <translation>la limite de taille de fichier fixée pour le jeu (ulimit -f) empêche d’écrire au-delà de ses %1 premiers octets</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
-        <translation>la limite de taille de fichier fixée pour le jeu (ulimit -f) empêche l’écriture</translation>
-    </message>
-    <message>
-        <source>no file can be made in its directory</source>
-        <translation>aucun fichier ne peut être créé dans son dossier</translation>
-    </message>
-    <message numerus="yes">
-        <source>its file system did not answer the request to lock it within %n seconds</source>
-        <translation>
-            <numerusform>son système de fichiers n’a pas répondu à la demande de verrouillage en %n seconde</numerusform>
-            <numerusform>son système de fichiers n’a pas répondu à la demande de verrouillage en %n secondes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>another program kept it locked for %n seconds</source>
-        <translation>
-            <numerusform>un autre programme l’a gardé verrouillé pendant %n seconde</numerusform>
-            <numerusform>un autre programme l’a gardé verrouillé pendant %n secondes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>it was still locked after %n seconds</source>
-        <translation>
-            <numerusform>il était encore verrouillé après %n seconde</numerusform>
-            <numerusform>il était encore verrouillé après %n secondes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while opening it</source>
-        <translation>
-            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant son ouverture</numerusform>
-            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant son ouverture</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while reading it</source>
-        <translation>
-            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant sa lecture</numerusform>
-            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant sa lecture</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while writing it</source>
-        <translation>
-            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant son écriture</numerusform>
-            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant son écriture</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while making sure it was written</source>
-        <translation>
-            <numerusform>le disque n&apos;a pas répondu en %n seconde en vérifiant qu&apos;il était bien écrit</numerusform>
-            <numerusform>le disque n&apos;a pas répondu en %n secondes en vérifiant qu&apos;il était bien écrit</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while checking that it was still there</source>
-        <translation>
-            <numerusform>le disque n&apos;a pas répondu en %n seconde en vérifiant qu&apos;il était toujours là</numerusform>
-            <numerusform>le disque n&apos;a pas répondu en %n secondes en vérifiant qu&apos;il était toujours là</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while closing it</source>
-        <translation>
-            <numerusform>le disque n&apos;a pas répondu en %n seconde pendant sa fermeture</numerusform>
-            <numerusform>le disque n&apos;a pas répondu en %n secondes pendant sa fermeture</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds</source>
-        <translation>
-            <numerusform>le disque n&apos;a pas répondu en %n seconde</numerusform>
-            <numerusform>le disque n&apos;a pas répondu en %n secondes</numerusform>
-        </translation>
     </message>
 </context>
 <context>

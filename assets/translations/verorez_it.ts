@@ -26,6 +26,13 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
         <translation>%1: argomento inatteso: %2</translation>
     </message>
     <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1: -platform vuole il nome di una piattaforma, come xcb o wayland; ne è stato dato uno vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>datadirectory</name>
+    <message>
         <source>HOME is not set, so there is no home directory to keep the scores in</source>
         <translation>HOME non è impostata, quindi non c&apos;è una cartella personale in cui conservare i punteggi</translation>
     </message>
@@ -34,36 +41,12 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
         <translation>HOME («%1») non è un percorso assoluto</translation>
     </message>
     <message>
-        <source>%1 is a link that leads through too many symbolic links</source>
-        <translation>%1 è un collegamento che passa per troppi collegamenti simbolici</translation>
-    </message>
-    <message>
-        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
-        <translation>%1 è un collegamento a «%2», che non esiste</translation>
-    </message>
-    <message>
-        <source>%1 is not a directory</source>
-        <translation>%1 non è una cartella</translation>
-    </message>
-    <message>
-        <source>you have no permission to make or enter %1</source>
-        <translation>non hai il permesso di creare %1 o di entrarci</translation>
-    </message>
-    <message>
-        <source>%1 lies on a read-only file system</source>
-        <translation>%1 si trova su un file system di sola lettura</translation>
-    </message>
-    <message>
         <source>cannot create the directory %1: %2</source>
         <translation>impossibile creare la cartella %1: %2</translation>
     </message>
     <message>
         <source>cannot enter the directory %1: %2</source>
         <translation>impossibile entrare nella cartella %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
-        <translation>%1: -platform vuole il nome di una piattaforma, come xcb o wayland; ne è stato dato uno vuoto</translation>
     </message>
 </context>
 <context>
@@ -103,6 +86,259 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     <message>
         <source>button</source>
         <translation>pulsante</translation>
+    </message>
+</context>
+<context>
+    <name>filereasons</name>
+    <message>
+        <source>a directory</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file normale</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2</source>
+        <translation>è un collegamento a «%1», che è %2</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>è %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>the file system it is on is read-only</source>
+        <translation>il suo file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the file would grow past the allowed size</source>
+        <translation>il file supererebbe la dimensione consentita</translation>
+    </message>
+    <message>
+        <source>the disk reported a read or write error</source>
+        <translation>il disco ha segnalato un errore di lettura o scrittura</translation>
+    </message>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a directory</source>
+        <translation>una parte del suo percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>il suo percorso è troppo lungo</translation>
+    </message>
+    <message>
+        <source>its path runs through too many symbolic links</source>
+        <translation>il suo percorso passa per troppi collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>ci sono troppi file aperti</translation>
+    </message>
+    <message>
+        <source>the computer ran out of memory</source>
+        <translation>il computer ha esaurito la memoria</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>il file è in uso</translation>
+    </message>
+    <message>
+        <source>another program has locked it</source>
+        <translation>un altro programma l&apos;ha bloccato</translation>
+    </message>
+    <message>
+        <source>it lies on another file system</source>
+        <translation>si trova su un altro file system</translation>
+    </message>
+    <message>
+        <source>the system does not allow it to be changed</source>
+        <translation>il sistema non ne consente la modifica</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>si è verificato un errore imprevisto</translation>
+    </message>
+    <message>
+        <source>its directory no longer exists</source>
+        <translation>la sua cartella non esiste più</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
+        <translation>è un collegamento a «%1», in una cartella che non esiste</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>non hai il permesso di leggerlo</translation>
+    </message>
+    <message>
+        <source>the disk reported a read error</source>
+        <translation>il disco ha segnalato un errore di lettura</translation>
+    </message>
+    <message>
+        <source>you have no permission to read or write it</source>
+        <translation>non hai il permesso di leggerlo né di scriverlo</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to it</source>
+        <translation>non hai il permesso di scriverci</translation>
+    </message>
+    <message>
+        <source>the directory is read-only</source>
+        <translation>la cartella è di sola lettura</translation>
+    </message>
+    <message>
+        <source>you have no permission to create files in its directory</source>
+        <translation>non hai il permesso di creare file nella sua cartella</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>è un collegamento a «%1», che non esiste</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 it may hold</source>
+        <translation>contiene %1 byte, più dei %2 consentiti</translation>
+    </message>
+    <message>
+        <source>it grew past the %1 bytes it may hold</source>
+        <translation>ha superato i %1 byte consentiti</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>il limite di dimensione dei file impostato per il gioco (ulimit -f) impedisce di scrivere oltre i suoi primi %1 byte</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>il limite di dimensione dei file impostato per il gioco (ulimit -f) impedisce la scrittura</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>nella sua cartella non si può creare alcun file</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>il suo file system non ha risposto alla richiesta di bloccarlo entro %n secondo</numerusform>
+            <numerusform>il suo file system non ha risposto alla richiesta di bloccarlo entro %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>un altro programma l’ha tenuto bloccato per %n secondo</numerusform>
+            <numerusform>un altro programma l’ha tenuto bloccato per %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>era ancora bloccato dopo %n secondo</numerusform>
+            <numerusform>era ancora bloccato dopo %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo durante l&apos;apertura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante l&apos;apertura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo durante la lettura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante la lettura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo durante la scrittura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante la scrittura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo verificando che fosse scritto</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi verificando che fosse scritto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo verificando che fosse ancora lì</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi verificando che fosse ancora lì</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo durante la chiusura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante la chiusura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>il disco non ha risposto entro %n secondo</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a link that leads through too many symbolic links</source>
+        <translation>%1 è un collegamento che passa per troppi collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
+        <translation>%1 è un collegamento a «%2», che non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>you have no permission to make or enter %1</source>
+        <translation>non hai il permesso di creare %1 o di entrarci</translation>
+    </message>
+    <message>
+        <source>%1 lies on a read-only file system</source>
+        <translation>%1 si trova su un file system di sola lettura</translation>
     </message>
 </context>
 <context>
@@ -364,239 +600,6 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
 </source>
         <translation>verorez: %1; i record restano nella cartella corrente.
 </translation>
-    </message>
-</context>
-<context>
-    <name>recordfile</name>
-    <message>
-        <source>a directory</source>
-        <translation>una cartella</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>una pipe con nome</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>non un file normale</translation>
-    </message>
-    <message>
-        <source>%1, not a regular file</source>
-        <translation>%1, non un file normale</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which is %2</source>
-        <translation>è un collegamento a «%1», che è %2</translation>
-    </message>
-    <message>
-        <source>it is %1</source>
-        <translation>è %1</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>il disco è pieno</translation>
-    </message>
-    <message>
-        <source>the disk quota is used up</source>
-        <translation>la quota del disco è esaurita</translation>
-    </message>
-    <message>
-        <source>the file system it is on is read-only</source>
-        <translation>il suo file system è di sola lettura</translation>
-    </message>
-    <message>
-        <source>the file would grow past the allowed size</source>
-        <translation>il file supererebbe la dimensione consentita</translation>
-    </message>
-    <message>
-        <source>the disk reported a read or write error</source>
-        <translation>il disco ha segnalato un errore di lettura o scrittura</translation>
-    </message>
-    <message>
-        <source>it is a directory, not a file</source>
-        <translation>è una cartella, non un file</translation>
-    </message>
-    <message>
-        <source>a part of its path is not a directory</source>
-        <translation>una parte del suo percorso non è una cartella</translation>
-    </message>
-    <message>
-        <source>its path is too long</source>
-        <translation>il suo percorso è troppo lungo</translation>
-    </message>
-    <message>
-        <source>its path runs through too many symbolic links</source>
-        <translation>il suo percorso passa per troppi collegamenti simbolici</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>ci sono troppi file aperti</translation>
-    </message>
-    <message>
-        <source>the computer ran out of memory</source>
-        <translation>il computer ha esaurito la memoria</translation>
-    </message>
-    <message>
-        <source>the file is in use</source>
-        <translation>il file è in uso</translation>
-    </message>
-    <message>
-        <source>another program has locked it</source>
-        <translation>un altro programma l&apos;ha bloccato</translation>
-    </message>
-    <message>
-        <source>it lies on another file system</source>
-        <translation>si trova su un altro file system</translation>
-    </message>
-    <message>
-        <source>the system does not allow it to be changed</source>
-        <translation>il sistema non ne consente la modifica</translation>
-    </message>
-    <message>
-        <source>an unexpected error occurred</source>
-        <translation>si è verificato un errore imprevisto</translation>
-    </message>
-    <message>
-        <source>its directory no longer exists</source>
-        <translation>la sua cartella non esiste più</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
-        <translation>è un collegamento a «%1», in una cartella che non esiste</translation>
-    </message>
-    <message>
-        <source>you have no permission to read it</source>
-        <translation>non hai il permesso di leggerlo</translation>
-    </message>
-    <message>
-        <source>the disk reported a read error</source>
-        <translation>il disco ha segnalato un errore di lettura</translation>
-    </message>
-    <message>
-        <source>you have no permission to read or write it</source>
-        <translation>non hai il permesso di leggerlo né di scriverlo</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>il file è di sola lettura</translation>
-    </message>
-    <message>
-        <source>you have no permission to write to it</source>
-        <translation>non hai il permesso di scriverci</translation>
-    </message>
-    <message>
-        <source>the directory is read-only</source>
-        <translation>la cartella è di sola lettura</translation>
-    </message>
-    <message>
-        <source>you have no permission to create files in its directory</source>
-        <translation>non hai il permesso di creare file nella sua cartella</translation>
-    </message>
-    <message>
-        <source>it does not exist</source>
-        <translation>non esiste</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>è un collegamento a «%1», che non esiste</translation>
-    </message>
-    <message>
-        <source>it holds %1 bytes, more than the %2 it may hold</source>
-        <translation>contiene %1 byte, più dei %2 consentiti</translation>
-    </message>
-    <message>
-        <source>it grew past the %1 bytes it may hold</source>
-        <translation>ha superato i %1 byte consentiti</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
-        <translation>il limite di dimensione dei file impostato per il gioco (ulimit -f) impedisce di scrivere oltre i suoi primi %1 byte</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
-        <translation>il limite di dimensione dei file impostato per il gioco (ulimit -f) impedisce la scrittura</translation>
-    </message>
-    <message>
-        <source>no file can be made in its directory</source>
-        <translation>nella sua cartella non si può creare alcun file</translation>
-    </message>
-    <message numerus="yes">
-        <source>its file system did not answer the request to lock it within %n seconds</source>
-        <translation>
-            <numerusform>il suo file system non ha risposto alla richiesta di bloccarlo entro %n secondo</numerusform>
-            <numerusform>il suo file system non ha risposto alla richiesta di bloccarlo entro %n secondi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>another program kept it locked for %n seconds</source>
-        <translation>
-            <numerusform>un altro programma l’ha tenuto bloccato per %n secondo</numerusform>
-            <numerusform>un altro programma l’ha tenuto bloccato per %n secondi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>it was still locked after %n seconds</source>
-        <translation>
-            <numerusform>era ancora bloccato dopo %n secondo</numerusform>
-            <numerusform>era ancora bloccato dopo %n secondi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while opening it</source>
-        <translation>
-            <numerusform>il disco non ha risposto entro %n secondo durante l&apos;apertura</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi durante l&apos;apertura</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while reading it</source>
-        <translation>
-            <numerusform>il disco non ha risposto entro %n secondo durante la lettura</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi durante la lettura</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while writing it</source>
-        <translation>
-            <numerusform>il disco non ha risposto entro %n secondo durante la scrittura</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi durante la scrittura</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while making sure it was written</source>
-        <translation>
-            <numerusform>il disco non ha risposto entro %n secondo verificando che fosse scritto</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi verificando che fosse scritto</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while checking that it was still there</source>
-        <translation>
-            <numerusform>il disco non ha risposto entro %n secondo verificando che fosse ancora lì</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi verificando che fosse ancora lì</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while closing it</source>
-        <translation>
-            <numerusform>il disco non ha risposto entro %n secondo durante la chiusura</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi durante la chiusura</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds</source>
-        <translation>
-            <numerusform>il disco non ha risposto entro %n secondo</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,13 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
         <translation>%1: неожиданный аргумент: %2</translation>
     </message>
     <message>
+        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
+        <translation>%1: для -platform нужно имя платформы, например xcb или wayland, а дано пустое</translation>
+    </message>
+</context>
+<context>
+    <name>datadirectory</name>
+    <message>
         <source>HOME is not set, so there is no home directory to keep the scores in</source>
         <translation>переменная HOME не задана, поэтому нет домашнего каталога для хранения рекордов</translation>
     </message>
@@ -34,36 +41,12 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
         <translation>HOME («%1») — не абсолютный путь</translation>
     </message>
     <message>
-        <source>%1 is a link that leads through too many symbolic links</source>
-        <translation>%1 — ссылка, ведущая через слишком много символических ссылок</translation>
-    </message>
-    <message>
-        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
-        <translation>%1 — ссылка на «%2», которого не существует</translation>
-    </message>
-    <message>
-        <source>%1 is not a directory</source>
-        <translation>%1 — не каталог</translation>
-    </message>
-    <message>
-        <source>you have no permission to make or enter %1</source>
-        <translation>нет прав на создание каталога %1 или вход в него</translation>
-    </message>
-    <message>
-        <source>%1 lies on a read-only file system</source>
-        <translation>%1 находится в файловой системе только для чтения</translation>
-    </message>
-    <message>
         <source>cannot create the directory %1: %2</source>
         <translation>не удаётся создать каталог %1: %2</translation>
     </message>
     <message>
         <source>cannot enter the directory %1: %2</source>
         <translation>не удаётся войти в каталог %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
-        <translation>%1: для -platform нужно имя платформы, например xcb или wayland, а дано пустое</translation>
     </message>
 </context>
 <context>
@@ -103,6 +86,269 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     <message>
         <source>button</source>
         <translation>кнопка</translation>
+    </message>
+</context>
+<context>
+    <name>filereasons</name>
+    <message>
+        <source>a directory</source>
+        <translation>каталог</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2</source>
+        <translation>это ссылка на «%1», а это %2</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>это %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>the file system it is on is read-only</source>
+        <translation>его файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>the file would grow past the allowed size</source>
+        <translation>файл превысил бы допустимый размер</translation>
+    </message>
+    <message>
+        <source>the disk reported a read or write error</source>
+        <translation>диск сообщил об ошибке чтения или записи</translation>
+    </message>
+    <message>
+        <source>it is a directory, not a file</source>
+        <translation>это каталог, а не файл</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a directory</source>
+        <translation>часть его пути — не каталог</translation>
+    </message>
+    <message>
+        <source>its path is too long</source>
+        <translation>его путь слишком длинный</translation>
+    </message>
+    <message>
+        <source>its path runs through too many symbolic links</source>
+        <translation>его путь проходит через слишком много символических ссылок</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>the computer ran out of memory</source>
+        <translation>компьютеру не хватило памяти</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>файл занят</translation>
+    </message>
+    <message>
+        <source>another program has locked it</source>
+        <translation>его заблокировала другая программа</translation>
+    </message>
+    <message>
+        <source>it lies on another file system</source>
+        <translation>он находится в другой файловой системе</translation>
+    </message>
+    <message>
+        <source>the system does not allow it to be changed</source>
+        <translation>система не разрешает его изменять</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>произошла непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>its directory no longer exists</source>
+        <translation>его каталог больше не существует</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
+        <translation>это ссылка на «%1» в несуществующем каталоге</translation>
+    </message>
+    <message>
+        <source>you have no permission to read it</source>
+        <translation>нет прав на его чтение</translation>
+    </message>
+    <message>
+        <source>the disk reported a read error</source>
+        <translation>диск сообщил об ошибке чтения</translation>
+    </message>
+    <message>
+        <source>you have no permission to read or write it</source>
+        <translation>нет прав на его чтение и запись</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to it</source>
+        <translation>нет прав на запись в него</translation>
+    </message>
+    <message>
+        <source>the directory is read-only</source>
+        <translation>каталог доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>you have no permission to create files in its directory</source>
+        <translation>нет прав на создание файлов в его каталоге</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>его не существует</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>это ссылка на «%1», которого не существует</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 it may hold</source>
+        <translation>в нём %1 байт, больше допустимых %2</translation>
+    </message>
+    <message>
+        <source>it grew past the %1 bytes it may hold</source>
+        <translation>он вырос больше допустимых %1 байт</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
+        <translation>ограничение размера файлов для игры (ulimit -f) не даёт писать дальше первых %1 байт</translation>
+    </message>
+    <message>
+        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
+        <translation>ограничение размера файлов для игры (ulimit -f) не даёт выполнить запись</translation>
+    </message>
+    <message>
+        <source>no file can be made in its directory</source>
+        <translation>в его каталоге нельзя создавать файлы</translation>
+    </message>
+    <message numerus="yes">
+        <source>its file system did not answer the request to lock it within %n seconds</source>
+        <translation>
+            <numerusform>его файловая система не ответила на запрос блокировки за %n секунду</numerusform>
+            <numerusform>его файловая система не ответила на запрос блокировки за %n секунды</numerusform>
+            <numerusform>его файловая система не ответила на запрос блокировки за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program kept it locked for %n seconds</source>
+        <translation>
+            <numerusform>другая программа держала его заблокированным %n секунду</numerusform>
+            <numerusform>другая программа держала его заблокированным %n секунды</numerusform>
+            <numerusform>другая программа держала его заблокированным %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it was still locked after %n seconds</source>
+        <translation>
+            <numerusform>он всё ещё был заблокирован через %n секунду</numerusform>
+            <numerusform>он всё ещё был заблокирован через %n секунды</numerusform>
+            <numerusform>он всё ещё был заблокирован через %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while opening it</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при открытии</numerusform>
+            <numerusform>диск не ответил за %n секунды при открытии</numerusform>
+            <numerusform>диск не ответил за %n секунд при открытии</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while reading it</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при чтении</numerusform>
+            <numerusform>диск не ответил за %n секунды при чтении</numerusform>
+            <numerusform>диск не ответил за %n секунд при чтении</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while writing it</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при записи</numerusform>
+            <numerusform>диск не ответил за %n секунды при записи</numerusform>
+            <numerusform>диск не ответил за %n секунд при записи</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while making sure it was written</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при проверке, что он записан</numerusform>
+            <numerusform>диск не ответил за %n секунды при проверке, что он записан</numerusform>
+            <numerusform>диск не ответил за %n секунд при проверке, что он записан</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while checking that it was still there</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при проверке, что он всё ещё на месте</numerusform>
+            <numerusform>диск не ответил за %n секунды при проверке, что он всё ещё на месте</numerusform>
+            <numerusform>диск не ответил за %n секунд при проверке, что он всё ещё на месте</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds while closing it</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду при закрытии</numerusform>
+            <numerusform>диск не ответил за %n секунды при закрытии</numerusform>
+            <numerusform>диск не ответил за %n секунд при закрытии</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the disk did not answer within %n seconds</source>
+        <translation>
+            <numerusform>диск не ответил за %n секунду</numerusform>
+            <numerusform>диск не ответил за %n секунды</numerusform>
+            <numerusform>диск не ответил за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a link that leads through too many symbolic links</source>
+        <translation>%1 — ссылка, ведущая через слишком много символических ссылок</translation>
+    </message>
+    <message>
+        <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
+        <translation>%1 — ссылка на «%2», которого не существует</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 — не каталог</translation>
+    </message>
+    <message>
+        <source>you have no permission to make or enter %1</source>
+        <translation>нет прав на создание каталога %1 или вход в него</translation>
+    </message>
+    <message>
+        <source>%1 lies on a read-only file system</source>
+        <translation>%1 находится в файловой системе только для чтения</translation>
     </message>
 </context>
 <context>
@@ -369,249 +615,6 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
 </source>
         <translation>verorez: %1; рекорды остаются в текущем каталоге.
 </translation>
-    </message>
-</context>
-<context>
-    <name>recordfile</name>
-    <message>
-        <source>a directory</source>
-        <translation>каталог</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>именованный канал</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>устройство</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>сокет</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>не обычный файл</translation>
-    </message>
-    <message>
-        <source>%1, not a regular file</source>
-        <translation>%1, а не обычный файл</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which is %2</source>
-        <translation>это ссылка на «%1», а это %2</translation>
-    </message>
-    <message>
-        <source>it is %1</source>
-        <translation>это %1</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>диск заполнен</translation>
-    </message>
-    <message>
-        <source>the disk quota is used up</source>
-        <translation>дисковая квота исчерпана</translation>
-    </message>
-    <message>
-        <source>the file system it is on is read-only</source>
-        <translation>его файловая система доступна только для чтения</translation>
-    </message>
-    <message>
-        <source>the file would grow past the allowed size</source>
-        <translation>файл превысил бы допустимый размер</translation>
-    </message>
-    <message>
-        <source>the disk reported a read or write error</source>
-        <translation>диск сообщил об ошибке чтения или записи</translation>
-    </message>
-    <message>
-        <source>it is a directory, not a file</source>
-        <translation>это каталог, а не файл</translation>
-    </message>
-    <message>
-        <source>a part of its path is not a directory</source>
-        <translation>часть его пути — не каталог</translation>
-    </message>
-    <message>
-        <source>its path is too long</source>
-        <translation>его путь слишком длинный</translation>
-    </message>
-    <message>
-        <source>its path runs through too many symbolic links</source>
-        <translation>его путь проходит через слишком много символических ссылок</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>открыто слишком много файлов</translation>
-    </message>
-    <message>
-        <source>the computer ran out of memory</source>
-        <translation>компьютеру не хватило памяти</translation>
-    </message>
-    <message>
-        <source>the file is in use</source>
-        <translation>файл занят</translation>
-    </message>
-    <message>
-        <source>another program has locked it</source>
-        <translation>его заблокировала другая программа</translation>
-    </message>
-    <message>
-        <source>it lies on another file system</source>
-        <translation>он находится в другой файловой системе</translation>
-    </message>
-    <message>
-        <source>the system does not allow it to be changed</source>
-        <translation>система не разрешает его изменять</translation>
-    </message>
-    <message>
-        <source>an unexpected error occurred</source>
-        <translation>произошла непредвиденная ошибка</translation>
-    </message>
-    <message>
-        <source>its directory no longer exists</source>
-        <translation>его каталог больше не существует</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, in a directory that does not exist</source>
-        <translation>это ссылка на «%1» в несуществующем каталоге</translation>
-    </message>
-    <message>
-        <source>you have no permission to read it</source>
-        <translation>нет прав на его чтение</translation>
-    </message>
-    <message>
-        <source>the disk reported a read error</source>
-        <translation>диск сообщил об ошибке чтения</translation>
-    </message>
-    <message>
-        <source>you have no permission to read or write it</source>
-        <translation>нет прав на его чтение и запись</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>файл доступен только для чтения</translation>
-    </message>
-    <message>
-        <source>you have no permission to write to it</source>
-        <translation>нет прав на запись в него</translation>
-    </message>
-    <message>
-        <source>the directory is read-only</source>
-        <translation>каталог доступен только для чтения</translation>
-    </message>
-    <message>
-        <source>you have no permission to create files in its directory</source>
-        <translation>нет прав на создание файлов в его каталоге</translation>
-    </message>
-    <message>
-        <source>it does not exist</source>
-        <translation>его не существует</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>это ссылка на «%1», которого не существует</translation>
-    </message>
-    <message>
-        <source>it holds %1 bytes, more than the %2 it may hold</source>
-        <translation>в нём %1 байт, больше допустимых %2</translation>
-    </message>
-    <message>
-        <source>it grew past the %1 bytes it may hold</source>
-        <translation>он вырос больше допустимых %1 байт</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
-        <translation>ограничение размера файлов для игры (ulimit -f) не даёт писать дальше первых %1 байт</translation>
-    </message>
-    <message>
-        <source>the file-size limit set for the game (ulimit -f) stops the write</source>
-        <translation>ограничение размера файлов для игры (ulimit -f) не даёт выполнить запись</translation>
-    </message>
-    <message>
-        <source>no file can be made in its directory</source>
-        <translation>в его каталоге нельзя создавать файлы</translation>
-    </message>
-    <message numerus="yes">
-        <source>its file system did not answer the request to lock it within %n seconds</source>
-        <translation>
-            <numerusform>его файловая система не ответила на запрос блокировки за %n секунду</numerusform>
-            <numerusform>его файловая система не ответила на запрос блокировки за %n секунды</numerusform>
-            <numerusform>его файловая система не ответила на запрос блокировки за %n секунд</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>another program kept it locked for %n seconds</source>
-        <translation>
-            <numerusform>другая программа держала его заблокированным %n секунду</numerusform>
-            <numerusform>другая программа держала его заблокированным %n секунды</numerusform>
-            <numerusform>другая программа держала его заблокированным %n секунд</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>it was still locked after %n seconds</source>
-        <translation>
-            <numerusform>он всё ещё был заблокирован через %n секунду</numerusform>
-            <numerusform>он всё ещё был заблокирован через %n секунды</numerusform>
-            <numerusform>он всё ещё был заблокирован через %n секунд</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while opening it</source>
-        <translation>
-            <numerusform>диск не ответил за %n секунду при открытии</numerusform>
-            <numerusform>диск не ответил за %n секунды при открытии</numerusform>
-            <numerusform>диск не ответил за %n секунд при открытии</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while reading it</source>
-        <translation>
-            <numerusform>диск не ответил за %n секунду при чтении</numerusform>
-            <numerusform>диск не ответил за %n секунды при чтении</numerusform>
-            <numerusform>диск не ответил за %n секунд при чтении</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while writing it</source>
-        <translation>
-            <numerusform>диск не ответил за %n секунду при записи</numerusform>
-            <numerusform>диск не ответил за %n секунды при записи</numerusform>
-            <numerusform>диск не ответил за %n секунд при записи</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while making sure it was written</source>
-        <translation>
-            <numerusform>диск не ответил за %n секунду при проверке, что он записан</numerusform>
-            <numerusform>диск не ответил за %n секунды при проверке, что он записан</numerusform>
-            <numerusform>диск не ответил за %n секунд при проверке, что он записан</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while checking that it was still there</source>
-        <translation>
-            <numerusform>диск не ответил за %n секунду при проверке, что он всё ещё на месте</numerusform>
-            <numerusform>диск не ответил за %n секунды при проверке, что он всё ещё на месте</numerusform>
-            <numerusform>диск не ответил за %n секунд при проверке, что он всё ещё на месте</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds while closing it</source>
-        <translation>
-            <numerusform>диск не ответил за %n секунду при закрытии</numerusform>
-            <numerusform>диск не ответил за %n секунды при закрытии</numerusform>
-            <numerusform>диск не ответил за %n секунд при закрытии</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the disk did not answer within %n seconds</source>
-        <translation>
-            <numerusform>диск не ответил за %n секунду</numerusform>
-            <numerusform>диск не ответил за %n секунды</numerusform>
-            <numerusform>диск не ответил за %n секунд</numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,10 @@
 #include <cmath>
 #include <qdrawutil.h>
 
+#include "desktop/imagefile.h"
 #include "forms/syscolors.h"
 #include "forms/twips.h"
 #include "forms/virtualkey.h"
-#include "system/imagefile.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QWindow>
 #include <optional>
 
+#include "desktop/x11window.h"
 #include "forms/activewindow.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
-#include "system/x11window.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "scores/hiscorestore.h"
+#include "soundcue/soundcue.h"
 #include "state/gamestate.h"
-#include "system/soundcue.h"
 
 namespace {
 

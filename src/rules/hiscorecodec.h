@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The high-score file "Hiscore.dat": fixed 128-byte records numbered from 1, each a 16-bit
-// little-endian byte count, then that many bytes of Windows-1252 text, then zero filler.
-// Record 2 carries the maker's tag, records 3..12 the names of places 1..10 and records 13..22
-// their points (as decimal text). Record 1 is never used, and records past 22 belong to nobody
-// and are kept as they are.
+// The high-score file "Hiscore.dat" as bytes, apart from any file access, so that the layout can
+// be read, written and fuzzed on its own. The records: doc/hiscore-file.md.
 #pragma once
 
 #include <QByteArray>

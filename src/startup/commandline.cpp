@@ -2,18 +2,13 @@
 // Parsing the command line with Qt's parser, without an application object yet.
 #include "startup/commandline.h"
 
+#include "startup/datadirectory.h"
 #include "system/l10n.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <climits>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace commandline {
 
@@ -62,7 +57,7 @@ Parsed parse(const QStringList &arguments)
         l10n::translate("commandline",
                         "Keeps the high scores (Hiscore.dat) in the user's data directory, %1, "
                         "instead of the current directory.")
-            .arg(QDir::toNativeSeparators(dataDirectory())));
+            .arg(QDir::toNativeSeparators(datadirectory::path())));
     parser.addOption(help);
     parser.addOption(versionOption);
     parser.addOption(dataDir);
@@ -119,114 +114,6 @@ Parsed parse(const QStringList &arguments)
 QString version()
 {
     return QStringLiteral(VEROREZ_VERSION);
-}
-
-namespace {
-
-// Where --data-dir keeps the scores, as bytes: the environment's paths are used as given, even
-// when they are no valid text. Either the path or why there is none.
-struct DataPlace
-{
-    QByteArray path;
-    QString failure;
-};
-
-DataPlace dataPlace()
-{
-    QByteArray base = qgetenv("XDG_DATA_HOME");
-    // The base directory standard leaves a relative XDG_DATA_HOME unused.
-    if (!base.startsWith('/')) {
-        const QByteArray home = qgetenv("HOME");
-        if (home.isEmpty())
-            return {{},
-                    l10n::translate("commandline",
-                                    "HOME is not set, so there is no home directory to keep the "
-                                    "scores in")};
-        if (!home.startsWith('/'))
-            return {{},
-                    l10n::translate("commandline", "HOME (\"%1\") is not an absolute path")
-                        .arg(QFile::decodeName(home))};
-        base = home + "/.local/share";
-    }
-    while (base.endsWith('/'))
-        base.chop(1);
-    return {base + "/verorez", {}};
-}
-
-QString lowerFirst(const QString &text)
-{
-    return text.isEmpty() ? text : text.at(0).toLower() + text.mid(1);
-}
-
-// Why a directory on the way could not be made or entered, in plain words.
-QString directoryReason(const QByteArray &path, int error)
-{
-    const QString shown = QFile::decodeName(path);
-    struct stat st = {};
-    if (error == EEXIST || error == ENOTDIR || error == ENOENT) {
-        if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode) &&
-            ::stat(path.constData(), &st) != 0) {
-            // A link that goes round in a circle leads nowhere either, but its target is there.
-            if (errno == ELOOP)
-                return l10n::translate("commandline",
-                                       "%1 is a link that leads through too many symbolic links")
-                    .arg(shown);
-            char target[PATH_MAX];
-            const ssize_t n = ::readlink(path.constData(), target, sizeof target);
-            return l10n::translate("commandline", "%1 is a link to \"%2\", which does not exist")
-                .arg(shown, n > 0 ? QFile::decodeName(QByteArray(target, n)) : QString());
-        }
-        if (::stat(path.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
-            return l10n::translate("commandline", "%1 is not a directory").arg(shown);
-    }
-    switch (error) {
-    case EACCES:
-        return l10n::translate("commandline", "you have no permission to make or enter %1")
-            .arg(shown);
-    case EROFS:
-        return l10n::translate("commandline", "%1 lies on a read-only file system").arg(shown);
-    default:
-        return QStringLiteral("%1: %2").arg(shown,
-                                            lowerFirst(QString::fromLocal8Bit(strerror(error))));
-    }
-}
-
-} // namespace
-
-QString dataDirectory()
-{
-    const DataPlace place = dataPlace();
-    return place.path.isEmpty() ? QStringLiteral("~/.local/share/verorez")
-                                : QFile::decodeName(place.path);
-}
-
-QString enterDataDirectory()
-{
-    const DataPlace place = dataPlace();
-    if (place.path.isEmpty())
-        return place.failure;
-    const QByteArray &path = place.path;
-    const QString shown = QFile::decodeName(path);
-    // Each directory on the way in turn, so that the message can name the one that failed.
-    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
-        const QByteArray part = end < 0 ? path : path.left(end);
-        struct stat st = {};
-        if (!part.endsWith('/') && ::mkdir(part.constData(), 0777) != 0) {
-            const int error = errno;
-            // What is there already must be a directory, or lead to one.
-            if (error != EEXIST || ::stat(part.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-                return l10n::translate("commandline", "cannot create the directory %1: %2")
-                    .arg(shown, directoryReason(part, error));
-        }
-        if (end < 0)
-            break;
-    }
-    if (::chdir(path.constData()) != 0) {
-        const int error = errno;
-        return l10n::translate("commandline", "cannot enter the directory %1: %2")
-            .arg(shown, directoryReason(path, error));
-    }
-    return {};
 }
 
 } // namespace commandline

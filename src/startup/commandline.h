@@ -26,12 +26,4 @@ Parsed parse(const QStringList &arguments);
 // The program's version, as the build gives it ("1.1").
 QString version();
 
-// The directory in which --data-dir keeps the scores: $XDG_DATA_HOME/verorez, normally
-// ~/.local/share/verorez.
-QString dataDirectory();
-
-// Makes the data directory the current one, creating it when missing. An empty text when that
-// worked, otherwise why not, in plain words.
-QString enterDataDirectory();
-
 } // namespace commandline

@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "desktop/x11window.h"
 #include "forms/controls.h"
 #include "forms/syscolors.h"
 #include "forms/twips.h"
 #include "game/gamewindows.h"
 #include "scores/frmpoints.h"
-#include "system/soundcue.h"
-#include "system/x11window.h"
+#include "soundcue/soundcue.h"
 
 namespace {
 

@@ -7,21 +7,19 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
+#include "desktop/wayland.h"
+#include "desktop/x11window.h"
 #include "forms/messagebox.h"
 #include "rules/randomsource.h"
+#include "soundcue/soundcue.h"
 #include "startup/commandline.h"
+#include "startup/datadirectory.h"
 #include "startup/displaychoice.h"
 #include "startup/frmstart.h"
 #include "startup/program.h"
 #include "system/l10n.h"
-#include "system/soundcue.h"
-#include "system/x11window.h"
 
 namespace startup {
 
@@ -49,21 +47,6 @@ std::optional<int> answerWithoutDisplay(const commandline::Parsed &options, int 
     return mistake ? 2 : 0;
 }
 
-bool compositorListens(const QByteArray &path)
-{
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool reached =
-        fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return reached;
-}
-
 DisplayFacts gatherDisplayFacts(const commandline::Parsed &options)
 {
     DisplayFacts facts;
@@ -76,7 +59,7 @@ DisplayFacts gatherDisplayFacts(const commandline::Parsed &options)
     facts.waylandSocket = qgetenv("WAYLAND_SOCKET");
     facts.runtimeDir = qgetenv("XDG_RUNTIME_DIR");
     facts.xDisplayAnswers = x11::displayAnswers;
-    facts.compositorListens = compositorListens;
+    facts.compositorListens = wayland::compositorListens;
     return facts;
 }
 
@@ -128,7 +111,7 @@ int run(int &argc, char **argv)
     }
     // Started from the desktop's menu, the game keeps its scores in the user's data directory.
     if (options.dataDir) {
-        const QString failure = commandline::enterDataDirectory();
+        const QString failure = datadirectory::enter();
         if (!failure.isEmpty())
             say(l10n::translate("main", "verorez: %1; the high scores stay in the current "
                                         "directory.\n")
@@ -158,7 +141,7 @@ int run(int &argc, char **argv)
     // Load the sound system once the first window is on the screen, so that it does not delay
     // it; the first cue is due a second after the window was made. Should the splash be clicked
     // away before it was drawn, the hand-over loads it before the game window is shown.
-    QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, &ModuleSoundCue::preload);
+    QObject::connect(&program.startWindow(), &frmStart::onScreen, &sound, &ModuleSoundCue::prepare);
     program.start();
     return QApplication::exec();
 }

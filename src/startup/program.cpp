@@ -6,12 +6,12 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "desktop/imagefile.h"
 #include "forms/messagebox.h"
 #include "game/frmverorez.h"
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "startup/frmstart.h"
-#include "system/imagefile.h"
 
 // The activation watcher and the held-key filter start with the program (members of it) and act
 // on all its windows; each window is handed the watcher's record of the active one as it is

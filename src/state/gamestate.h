@@ -7,7 +7,8 @@
 #include <array>
 
 // Xlib defines True and False as macros, which would turn the two constants below into
-// nonsense. X code stays in system/, below this record, and never meets it.
+// nonsense. X code stays in the .cpp files of desktop/, whose headers include no X header, so no
+// file that sees this record ever meets it.
 #if defined(True) || defined(False)
 #error "Xlib's True/False macros are visible here: keep X headers out of files that see GameState"
 #endif

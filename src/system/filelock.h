@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Locks on a whole file, asked for on a thread of the file's own, so that a file system that is
-// slow to answer them (a network server whose lock service hangs) never holds up the windows.
-//
-// Every lock request on a file, and every close of it (which lets its locks go, and which such a
-// file system answers as slowly), runs on one thread per file, reused by later requests: a
-// request that the caller gave up on ends there whenever the file system answers, and keeps at
-// most that thread and that one descriptor meanwhile. The caller waits with a deadline, and never
-// on the window's thread: the high-score file's owner asks from a thread of its own.
+// Locks on a whole file, asked for and let go on a thread of the file's own, so that a file
+// system slow to answer them (a network server whose lock service hangs) never holds up the
+// caller past its deadline. The caller is never the window's thread (doc/hiscore-file.md).
 #pragma once
 
 #include <QDeadlineTimer>

@@ -3,6 +3,7 @@
 // can be seen on disk; and the full path the player is told about.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <sys/types.h>
@@ -25,6 +26,14 @@ QString notRegular(const QString &name, mode_t mode);
 
 // What the system said (errno), for the failures that reading and writing share.
 QString commonReason(int error);
+
+// The system's own words for errno, as a clause ("no space left on device"): for the errors
+// that have no words of the game's.
+QString systemWords(int error);
+
+// Why a directory on the way (named by its path) could not be made or entered, naming it. Said
+// in the player's language also before the application exists.
+QString directoryReason(const QByteArray &path, int error);
 
 // Why a file could not be read.
 QString readReason(const QString &name, int error);

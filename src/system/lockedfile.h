@@ -1,24 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small file, named relative to the current directory, held by one copy of the game at a time:
-// read from its start and written in place while the other copies wait.
-//
-// Written in place, the file keeps what makes it that file: its hard links, owner, permissions
-// and holes, and a file the player may write saves even in a directory the player may not. Each
-// write is one system call inside the file's first page, which a local file system carries out
-// whole or not at all when the process is killed: the old bytes or the new ones stay, never a
-// mix, and nothing temporary is left behind. A write that the system cuts short (a full disk, a
-// size limit) is undone from the bytes read just before it. A power cut, or a network file
-// system, promises less.
-//
-// Only a regular file is opened (system/regularfile.h). Copies of the game take turns on it: a
-// LockedFile holds a lock on it (an open file description lock, which the kernel drops with the
-// file however the process ends) from its read to its write, so a copy never reads half of
-// another's write, nor writes over a table that another wrote after its read. A copy waits for
-// the others a few seconds at most and then gives up with a reason. On a network file system the
-// lock goes to the server, where it holds between computers as far as the server keeps locks; a
-// file system that keeps none is used unlocked. The lock is asked for, and let go, on a thread of
-// the file's own (system/filelock.h), so a server that is slow to answer is given up on in the
-// same few seconds, with the windows drawing.
+// read from its start and written in place while the other copies wait. Written in place so
+// that the file stays that file (its links, owner and permissions) and a kill leaves the old
+// bytes or the new ones; locked so that no copy reads half of another's write or writes over a
+// newer table. How and why in full: doc/hiscore-file.md.
 #pragma once
 
 #include <QByteArray>

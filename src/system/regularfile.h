@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files opened only when they are regular files, and read whole, without waiting on anything.
-//
-// Anything but a regular file (a pipe, a device, a socket, a directory), also behind a symbolic
-// link, is never opened for writing and never read: opening a pipe waits for a writer, and a
-// device may never end.
+// Files opened only when they are regular files, and read whole, without waiting on anything:
+// opening a pipe waits for a writer, and a device may never end (doc/hiscore-file.md).
 #pragma once
 
 #include <QByteArray>

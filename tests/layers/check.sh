@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of src/ form layers, each allowed to include only its own files and those of the
-# layers below it: the record every window shares, the pure rules, the outside world, the forms'
-# toolkit, then scores, game and startup; the sound module and the program's entry sit on top.
-# A folder that includes one above it is a tangle. Within a layer, two files that reach each
-# other (a.cpp or a.h includes b.h while b.cpp or b.h includes a.h) are one too: neither can be
+# layers below it: the record every window shares, the pure rules, the files, then the desktop
+# and the sound cues side by side, the forms' toolkit, then scores, game and startup; the sound
+# module and the program's entry sit on top. A folder that includes one above it, or its
+# neighbour on the same layer, is a tangle. Within a layer, two files that reach each other
+# (a.cpp or a.h includes b.h while b.cpp or b.h includes a.h) are one too: neither can be
 # understood, tested or moved without the other, and the piece they share belongs below both.
 # The sound module links the system library alone, so it reaches no further than system/.
-# Prints every include that points up or out of reach and every such pair, and fails if there
-# is one.
+# Prints every include that points up, sideways or out of reach and every such pair, and fails
+# if there is one.
 #   check.sh SRC_DIR
 set -euo pipefail
 src=${1:?usage: check.sh SRC_DIR}
-declare -A rank=([state]=0 [rules]=1 [system]=2 [forms]=3 [scores]=4 [game]=5 [startup]=6 [sound]=7
-                 [.]=8)
+declare -A rank=([state]=0 [rules]=1 [system]=2 [desktop]=3 [soundcue]=3 [forms]=4 [scores]=5
+                 [game]=6 [startup]=7 [sound]=8 [.]=9)
 
 bad=0 checked=0
 declare -A reaches=() # "a b" for each file a (without its extension) that includes b.h
@@ -31,6 +32,9 @@ while IFS= read -r -d '' file; do
         elif [ "${rank[$to]}" -gt "${rank[$folder]}" ]; then
             echo "$rel includes \"$included\": $folder/ may not include $to/, a layer above it"
             bad=1
+        elif [ "${rank[$to]}" -eq "${rank[$folder]}" ] && [ "$to" != "$folder" ]; then
+            echo "$rel includes \"$included\": $folder/ may not include $to/, its neighbour"
+            bad=1
         elif [ "$folder" = sound ] && [ "$to" != sound ] && [ "$to" != system ]; then
             # The module links the system library alone and is loaded into a program that
             # exports nothing: anything else it called would be missing at run time.
@@ -47,5 +51,5 @@ for pair in "${!reaches[@]}"; do
     fi
 done
 [ "$checked" -gt 0 ] || { echo "no includes found under $src"; exit 1; }
-[ "$bad" -eq 0 ] && echo "$checked includes, all pointing down the layers, none both ways"
+[ "$bad" -eq 0 ] && echo "$checked includes, all pointing down the layers, none sideways or both ways"
 exit "$bad"

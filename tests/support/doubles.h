@@ -11,7 +11,7 @@
 
 #include "forms/messagebox.h"
 #include "rules/randomsource.h"
-#include "system/soundcue.h"
+#include "soundcue/soundcue.h"
 
 // Lists every cue that was started, with the time since the recorder was made.
 class RecordingSoundCue final : public SoundCue

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "startup/commandline.h"
+#include "startup/datadirectory.h"
 
 using commandline::Action;
 
@@ -135,7 +136,7 @@ void TestCommandLine::dataDirectory()
     QVERIFY(::getcwd(before, sizeof before));
     // The test starts in ROOT, so that a relative path would show up there.
     QCOMPARE(::chdir(root.constData()), 0);
-    const QString got = commandline::enterDataDirectory();
+    const QString got = datadirectory::enter();
     char after[PATH_MAX];
     QVERIFY(::getcwd(after, sizeof after));
     QCOMPARE(::chdir(before), 0);

@@ -14,8 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "system/soundcue.h"
-#include "system/soundmodule.h"
+#include "soundcue/soundcue.h"
+#include "soundcue/soundmodule.h"
 
 namespace {
 

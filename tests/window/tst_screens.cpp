@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "access.h"
+#include "desktop/imagefile.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
 #include "game/frmverorez.h"
@@ -16,7 +17,6 @@
 #include "scores/frmhiscore.h"
 #include "scores/frmpoints.h"
 #include "startup/frmstart.h"
-#include "system/imagefile.h"
 #include "testprogram.h"
 
 namespace {

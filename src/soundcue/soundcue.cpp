@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound cue: finds the cue files and the sound module.
-#include "system/soundcue.h"
+#include "soundcue/soundcue.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,9 +10,9 @@
 #include <system_error>
 #include <thread>
 
-#include "system/installedfile.h"
+#include "soundcue/installedfile.h"
+#include "soundcue/soundmodule.h"
 #include "system/logging.h"
-#include "system/soundmodule.h"
 
 #ifndef VEROREZ_DATADIR
 #define VEROREZ_DATADIR ""
@@ -127,11 +127,6 @@ void ModuleSoundCue::loaded(CreateSoundBackend *create, const QString &failure)
 }
 
 void ModuleSoundCue::prepare()
-{
-    preload();
-}
-
-void ModuleSoundCue::preload()
 {
     if (m_preloadDue)
         return;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds a file of its own, in the build tree or in an installation.
-#include "system/installedfile.h"
+#include "soundcue/installedfile.h"
 
 #include <QDir>
 #include <QFileInfo>

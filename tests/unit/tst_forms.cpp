@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The platform layer's pure pieces: numbers as text, key codes, activation, held access keys,
-// colours, twips, the random source.
-#include <QDir>
-#include <QFile>
+// The forms' toolkit without a window: key codes, activation, held access keys, colours, twips
+// and the fit to the screen, and the splash's frame as the window manager reports it.
 #include <QKeyEvent>
 #include <QPalette>
-#include <QTemporaryDir>
 #include <QTest>
-#include <limits>
 
+#include "desktop/x11window.h"
 #include "forms/form.h"
 #include "forms/heldaccesskeys.h"
 #include "forms/syscolors.h"
 #include "forms/twips.h"
 #include "forms/virtualkey.h"
-#include "rules/numtext.h"
-#include "rules/randomsource.h"
-#include "system/soundcue.h"
-#include "system/soundmodule.h"
-#include "system/x11window.h"
 
 namespace {
 
@@ -43,16 +35,10 @@ KeyMove release(int key, quint64 at)
 
 Q_DECLARE_METATYPE(QList<KeyMove>)
 
-class TestPlatform : public QObject
+class TestForms : public QObject
 {
     Q_OBJECT
 private slots:
-    void textToNumber_data();
-    void textToNumber();
-    void wholeNumberText_data();
-    void wholeNumberText();
-    void toInt16_data();
-    void toInt16();
     void virtualKeys_data();
     void virtualKeys();
     void activationRule_data();
@@ -69,79 +55,9 @@ private slots:
     void twipsToPixels();
     void layoutFitsTheScreen_data();
     void layoutFitsTheScreen();
-    void randomSourceIsFixedAndBelowOne();
-    void soundCuesBesideTheProgramThenInstalled();
-    void soundModuleBesideTheProgramThenInstalled();
 };
 
-void TestPlatform::textToNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("60") << u"60"_qs << 60.0 << true;
-    QTest::newRow("0") << u"0"_qs << 0.0 << true;
-    QTest::newRow("blanks around") << u" 42 "_qs << 42.0 << true;
-    QTest::newRow("fraction") << u"2.5"_qs << 2.5 << true;
-    QTest::newRow("empty") << QString() << 0.0 << false;
-    QTest::newRow("a word") << u"Name1"_qs << 0.0 << false;
-    QTest::newRow("infinite") << u"1e999"_qs << 0.0 << false;
-}
-
-// Text that is not a number reads as 0 and says so.
-void TestPlatform::textToNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(double, value);
-    QFETCH(bool, ok);
-    bool converted = !ok;
-    QCOMPARE(numtext::toDouble(text, &converted), value);
-    QCOMPARE(converted, ok);
-}
-
-void TestPlatform::wholeNumberText_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("59") << 59.0 << u"59"_qs;
-    QTest::newRow("0") << 0.0 << u"0"_qs;
-    QTest::newRow("negative zero") << -0.0 << u"0"_qs;
-    QTest::newRow("negative") << -3.0 << u"-3"_qs;
-    QTest::newRow("large") << 40000.0 << u"40000"_qs;
-}
-
-// Whole numbers are written with no point, blanks, sign or leading zeros.
-void TestPlatform::wholeNumberText()
-{
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    QCOMPARE(numtext::fromWhole(value), text);
-}
-
-void TestPlatform::toInt16_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("result");
-    QTest::newRow("17") << 17.0 << 17;
-    QTest::newRow("2.5 to even") << 2.5 << 2;
-    QTest::newRow("3.5 to even") << 3.5 << 4;
-    QTest::newRow("-2.5 to even") << -2.5 << -2;
-    QTest::newRow("32767") << 32767.0 << 32767;
-    QTest::newRow("saturates high") << 32768.0 << 32767;
-    QTest::newRow("saturates very high") << 1e300 << 32767;
-    QTest::newRow("saturates low") << -40000.0 << -32768;
-    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 0;
-}
-
-// Score is a 16-bit integer: halves go to even and nothing overflows.
-void TestPlatform::toInt16()
-{
-    QFETCH(double, value);
-    QFETCH(int, result);
-    QCOMPARE(int(numtext::toInt16(value)), result);
-}
-
-void TestPlatform::virtualKeys_data()
+void TestForms::virtualKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -170,7 +86,7 @@ void TestPlatform::virtualKeys_data()
 }
 
 // Keys become the virtual-key codes the key check compares against.
-void TestPlatform::virtualKeys()
+void TestForms::virtualKeys()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -180,7 +96,7 @@ void TestPlatform::virtualKeys()
     QCOMPARE(virtualkey::fromEvent(event), code);
 }
 
-void TestPlatform::activationRule_data()
+void TestForms::activationRule_data()
 {
     using activation::Event;
     QTest::addColumn<Event>("event");
@@ -207,7 +123,7 @@ void TestPlatform::activationRule_data()
 
 // Form_Activate runs once for a show, whether the desktop activates the window or not, and
 // among our own windows, never for a return from another application.
-void TestPlatform::activationRule()
+void TestForms::activationRule()
 {
     QFETCH(activation::Event, event);
     QFETCH(bool, alreadyActive);
@@ -220,7 +136,7 @@ void TestPlatform::activationRule()
     QCOMPARE(s.owed, owedAfter);
 }
 
-void TestPlatform::heldAccessKeyActsOnce_data()
+void TestForms::heldAccessKeyActsOnce_data()
 {
     QTest::addColumn<QList<KeyMove>>("moves");
     QTest::addColumn<QList<bool>>("repeats"); // the verdict on each press, in turn
@@ -254,7 +170,7 @@ void TestPlatform::heldAccessKeyActsOnce_data()
 
 // An access key acts once per press however long it is held, whether or not Qt flags the
 // repeats, and every new press acts, also one whose release before it never reached the program.
-void TestPlatform::heldAccessKeyActsOnce()
+void TestForms::heldAccessKeyActsOnce()
 {
     QFETCH(QList<KeyMove>, moves);
     QFETCH(QList<bool>, repeats);
@@ -278,7 +194,7 @@ void TestPlatform::heldAccessKeyActsOnce()
     QCOMPARE(verdicts, repeats);
 }
 
-void TestPlatform::contrastOfColours_data()
+void TestForms::contrastOfColours_data()
 {
     QTest::addColumn<QColor>("a");
     QTest::addColumn<QColor>("b");
@@ -292,7 +208,7 @@ void TestPlatform::contrastOfColours_data()
 }
 
 // The guidelines' contrast ratio, to two places.
-void TestPlatform::contrastOfColours()
+void TestForms::contrastOfColours()
 {
     QFETCH(QColor, a);
     QFETCH(QColor, b);
@@ -300,7 +216,7 @@ void TestPlatform::contrastOfColours()
     QCOMPARE(qRound(syscolor::contrast(a, b) * 100) / 100.0, contrast);
 }
 
-void TestPlatform::schemeColourOnlyWhereLegible_data()
+void TestForms::schemeColourOnlyWhereLegible_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QColor>("scheme");
@@ -331,7 +247,7 @@ void TestPlatform::schemeColourOnlyWhereLegible_data()
 
 // A system colour that meets a fixed one follows the scheme while the pair keeps 3:1, and is
 // black otherwise; the desktop colour is the scheme's shadow where that is dark, as a desktop.
-void TestPlatform::schemeColourOnlyWhereLegible()
+void TestForms::schemeColourOnlyWhereLegible()
 {
     QFETCH(int, index);
     QFETCH(QColor, scheme);
@@ -352,7 +268,7 @@ void TestPlatform::schemeColourOnlyWhereLegible()
 
 // The splash's frame covers the work area whatever frame is reported, and a report that cannot
 // be a frame changes nothing (Qt's frame of a window KWin is still framing is 1 x 1 pixels).
-void TestPlatform::insideOfFrame_data()
+void TestForms::insideOfFrame_data()
 {
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QSize>("inside"); // empty: the report is not taken
@@ -365,7 +281,7 @@ void TestPlatform::insideOfFrame_data()
     QTest::newRow("just under half") << QMargins(0, 300, 0, 211) << QSize(1280, 513);
 }
 
-void TestPlatform::insideOfFrame()
+void TestForms::insideOfFrame()
 {
     QFETCH(QMargins, frame);
     QFETCH(QSize, inside);
@@ -373,7 +289,7 @@ void TestPlatform::insideOfFrame()
     QCOMPARE(got.value_or(QSize()), inside);
 }
 
-void TestPlatform::twipsToPixels_data()
+void TestForms::twipsToPixels_data()
 {
     QTest::addColumn<double>("twips");
     QTest::addColumn<int>("dpi");
@@ -387,7 +303,7 @@ void TestPlatform::twipsToPixels_data()
 }
 
 // px = twips * logicalDpi / 1440.
-void TestPlatform::twipsToPixels()
+void TestForms::twipsToPixels()
 {
     QFETCH(double, twips);
     QFETCH(int, dpi);
@@ -395,7 +311,7 @@ void TestPlatform::twipsToPixels()
     QCOMPARE(twips::toPixels(twips, dpi), pixels);
 }
 
-void TestPlatform::layoutFitsTheScreen_data()
+void TestForms::layoutFitsTheScreen_data()
 {
     QTest::addColumn<QSize>("layout");
     QTest::addColumn<QMargins>("chrome");
@@ -421,7 +337,7 @@ void TestPlatform::layoutFitsTheScreen_data()
 }
 
 // One factor, the smaller of the two that fit across and down, never above 1.
-void TestPlatform::layoutFitsTheScreen()
+void TestForms::layoutFitsTheScreen()
 {
     QFETCH(QSize, layout);
     QFETCH(QMargins, chrome);
@@ -430,75 +346,5 @@ void TestPlatform::layoutFitsTheScreen()
     QCOMPARE(twips::fitScale(layout, chrome, area), scale);
 }
 
-// Never seeded: two sources give the same sequence, always in [0, 1), and it is the sequence
-// every run has drawn so far: a change of generator would move the button along another path.
-void TestPlatform::randomSourceIsFixedAndBelowOne()
-{
-    FixedStateRandom a, b;
-    // The first draws: the top 24 bits of the Mersenne Twister's first outputs in its default
-    // state (3499211612, 581869302, 3890346734, ...), over 2^24.
-    FixedStateRandom pinned;
-    for (const float expected : {0x1.a12376p-1f, 0x1.1574fp-3f, 0x1.cfc3f4p-1f, 0x1.ab863ep-1f})
-        QCOMPARE(pinned.next(), expected);
-    bool varied = false;
-    float first = a.next();
-    QCOMPARE(b.next(), first);
-    for (int i = 0; i < 100000; ++i) {
-        const float x = a.next();
-        QCOMPARE(b.next(), x);
-        QVERIFY(x >= 0.0f && x < 1.0f);
-        varied = varied || x != first;
-    }
-    QVERIFY(varied);
-}
-
-// A cue beside the executable wins; an installed program finds its cues in its data directory.
-void TestPlatform::soundCuesBesideTheProgramThenInstalled()
-{
-    QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkpath(u"bin"_qs));
-    QVERIFY(QDir(root.path()).mkpath(u"share/verorez"_qs));
-    const QString bin = root.filePath(u"bin"_qs);
-    const QString data = u"../share/verorez"_qs;
-    auto touch = [](const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly);
-    };
-    // Neither: the path beside the executable, which plays the default sound.
-    QCOMPARE(soundCuePath(u"ding2.wav"_qs, bin, data), bin + u"/ding2.wav"_qs);
-    QVERIFY(touch(root.filePath(u"share/verorez/ding2.wav"_qs)));
-    QCOMPARE(soundCuePath(u"ding2.wav"_qs, bin, data),
-             root.filePath(u"share/verorez/ding2.wav"_qs));
-    QVERIFY(touch(bin + u"/ding2.wav"_qs));
-    QCOMPARE(soundCuePath(u"ding2.wav"_qs, bin, data), bin + u"/ding2.wav"_qs);
-}
-
-// The sound module is looked for in the program's own directories only: beside it, then where an
-// installation puts it; never in the working directory.
-void TestPlatform::soundModuleBesideTheProgramThenInstalled()
-{
-    QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkpath(u"bin"_qs));
-    QVERIFY(QDir(root.path()).mkpath(u"lib/verorez"_qs));
-    QVERIFY(QDir(root.path()).mkpath(u"cwd"_qs));
-    const QString bin = root.filePath(u"bin"_qs);
-    const QString modules = u"../lib/verorez"_qs;
-    const QString name = QString::fromLatin1(SoundModuleFileName);
-    auto touch = [](const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly);
-    };
-    const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(root.filePath(u"cwd"_qs)));
-    QVERIFY(touch(name)); // one in the working directory, which must not be taken
-    QCOMPARE(soundModulePath(bin, modules), QString());
-    QCOMPARE(soundModulePath(bin, QString()), QString());
-    QVERIFY(touch(root.filePath(u"lib/verorez/"_qs + name)));
-    QCOMPARE(soundModulePath(bin, modules), root.filePath(u"lib/verorez/"_qs + name));
-    QVERIFY(touch(bin + u'/' + name));
-    QCOMPARE(soundModulePath(bin, modules), bin + u'/' + name);
-    QVERIFY(QDir::setCurrent(before));
-}
-
-QTEST_APPLESS_MAIN(TestPlatform)
-#include "tst_platform.moc"
+QTEST_APPLESS_MAIN(TestForms)
+#include "tst_forms.moc"

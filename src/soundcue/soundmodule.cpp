@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module's loader on Linux: one careful open, a check of the ELF headers through that
 // descriptor, and the loader handed the same open file through /proc.
-#include "system/soundmodule.h"
+#include "soundcue/soundmodule.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "system/installedfile.h"
+#include "soundcue/installedfile.h"
 #include "system/regularfile.h"
 
 QString soundModulePath(const QString &exeDir, const QString &moduleDir)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/imagefile.h"
+#include "desktop/imagefile.h"
 
 #include <QImageReader>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window manager's side of a window, on X11: what Qt's window flags cannot ask for.
-#include "system/x11window.h"
+#include "desktop/x11window.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>

@@ -38,7 +38,7 @@ QString soundCuePath(const QString &fileName, const QString &exeDir, const QStri
 
 // Plays cues through the sound module, like the classic asynchronous play call: a new cue cuts
 // off the one still playing, and a file that cannot be found sounds the system's default beep.
-// The module, and the sound system's libraries with it, is loaded at the first preload or play,
+// The module, and the sound system's libraries with it, is loaded at the first prepare or play,
 // on a thread of its own, so that no window waits for it: a cue asked for meanwhile plays once
 // it is loaded (only the latest, as a new cue cuts off the one before). Without the module, or
 // with a damaged one, every cue beeps.
@@ -55,8 +55,6 @@ public:
     void play(Cue cue) override;
     // Loads the module and every cue ahead of its first play.
     void prepare() override;
-    // The same, as a slot.
-    void preload();
 
 signals:
     // The loading thread is done, with the module or without it.
