@@ -36,7 +36,7 @@ QString soundCuePath(const QString &fileName);
 // The same for a given executable directory and data directory (relative to the executable's).
 QString soundCuePath(const QString &fileName, const QString &exeDir, const QString &dataDir);
 
-// Plays cues through the sound module, like the classic asynchronous play call: a new cue cuts
+// Plays cues through the sound module and returns at once: a new cue cuts
 // off the one still playing, and a file that cannot be found sounds the system's default beep.
 // The module, and the sound system's libraries with it, is loaded at the first prepare or play,
 // on a thread of its own, so that no window waits for it: a cue asked for meanwhile plays once
