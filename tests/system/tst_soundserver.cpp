@@ -734,8 +734,9 @@ void tst_SoundServer::pipeWireCutOffCueIsSilent()
 void tst_SoundServer::pulseAudioCueCutsOffTheLast_data()
 {
     QTest::addColumn<int>("gapMs");
-    // The second cue asked for before the server has said which stream plays the first.
-    QTest::newRow("at once") << 0;
+    // The second cue asked for before the server has said which stream plays the first: the
+    // server answers nothing (stopped) until both are asked for.
+    QTest::newRow("the first still being started") << 0;
     // The first is playing when the second comes.
     QTest::newRow("while the first plays") << 500;
 }
@@ -758,10 +759,16 @@ void tst_SoundServer::pulseAudioCueCutsOffTheLast()
     QVERIFY2(within(15000, [&] { return s.holdsCue("tone.wav"); }),
              "the cue was not ready on the server");
 
+    if (gapMs == 0)
+        s.stop();
     backend->play(cue);
     if (gapMs > 0)
         QTest::qWait(gapMs);
     backend->play(cue);
+    if (gapMs == 0) {
+        QTest::qWait(100);
+        s.resume();
+    }
     // The older one's stream is ended as soon as the server has named it: both may be listed
     // for that moment, which a busy machine stretches. After a second, only the newer plays,
     // to its end (the older one, had it played on, for as long).
