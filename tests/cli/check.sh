@@ -136,7 +136,9 @@ fi
 run help_list LANGUAGE=pt:it LANG=fr_FR.UTF-8 -- --help
 grep -qF 'Mostra questo aiuto ed esce.' "$out/help_list.out" ||
     fail "LANGUAGE=pt:it did not choose Italian: $(cat "$out/help_list.out")"
-for english in "LC_ALL=C LANGUAGE=de" "LANG=en_GB.UTF-8" "LC_MESSAGES=en_US.UTF-8 LANG=ru_RU.UTF-8"; do
+# English asked for first in LANGUAGE ends the search: the German after it is not used.
+for english in "LC_ALL=C LANGUAGE=de" "LANG=en_GB.UTF-8" "LC_MESSAGES=en_US.UTF-8 LANG=ru_RU.UTF-8" \
+    "LANGUAGE=en:de LANG=de_DE.UTF-8"; do
     # shellcheck disable=SC2086
     run help_en $english -- --help
     cmp -s "$out/help.out" "$out/help_en.out" || fail "--help with $english is not the game's own"

@@ -39,6 +39,7 @@
 #include "rules/ranking.h"
 #include "scores/hiscorefile.h"
 #include "system/filelock.h"
+#include "system/fileprogress.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ private slots:
     void withoutAThreadToWaitWithASaveFailsAtOnce();
     void waitsRunNothingElseAndShareOneThread();
     void theFileKeepsItsIdentity();
+    void aFileRenamedOverDuringASaveGetsTheScores();
     void aHugeSparseFileStaysSparse();
     void messagesTellTheTrueReason();
     void writeErrorPartWayLeavesTheOldFile_data();
@@ -807,6 +809,54 @@ void TestHiscoreFailures::theFileKeepsItsIdentity()
     QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Hiscore.dat"_qs});
 }
 
+// Another program puts a file of its own in the table's place on the same disk while a save is
+// written, keeping the old one as a backup (as editors and sync tools do): the save went into
+// the file that is no longer at the name, so it goes once more into the one that is, and the
+// score is not lost.
+void TestHiscoreFailures::aFileRenamedOverDuringASaveGetsTheScores()
+{
+    writeAll(path(), oldFile());
+    const QString other = dir() + u"/Hiscore.dat.new"_qs;
+    writeAll(other, records::table("Other", 40, 4));
+    struct ReplaceWhileSyncing final : FileProgress
+    {
+        QByteArray table, backup, replacement;
+        bool armed = false, done = false;
+        void step(fileprogress::Step step) override
+        {
+            if (step == fileprogress::Step::Syncing && armed && !done)
+                done = ::rename(table.constData(), backup.constData()) == 0 &&
+                       ::rename(replacement.constData(), table.constData()) == 0;
+        }
+    } progress;
+    progress.table = QFile::encodeName(path());
+    progress.backup = QFile::encodeName(path() + u'~');
+    progress.replacement = QFile::encodeName(other);
+
+    RecordingMessageBox messages;
+    HiscoreFile file(messages, &progress);
+    GameState state = newTable();
+    file.LoadHiscoreTable(state);
+    QCOMPARE(names(state), oldNames());
+    QVERIFY(!progress.done);
+    // A score of 60 at place 1 of the table read (50, 45 ... 5).
+    std::array<QString, HiscorePlaces> &n = state.HiscoreNames, &p = state.HiscorePoints;
+    std::rotate(n.rbegin(), n.rbegin() + 1, n.rend());
+    std::rotate(p.rbegin(), p.rbegin() + 1, p.rend());
+    n[0] = u"Ada"_qs;
+    p[0] = u"60"_qs;
+    file.newEntry(n[0], p[0]);
+    progress.armed = true; // at the save's sync, after its write
+    QVERIFY(file.SaveHiscoreTable(state));
+    QVERIFY(progress.done);
+    QCOMPARE(messages.texts(), QStringList());
+    // The score went into the table now at the name, at its rank.
+    const QByteArray saved = readAll(path());
+    QCOMPARE(records::textOf(saved, 3), QByteArray("Ada"));
+    QCOMPARE(records::textOf(saved, 4), QByteArray("Other1"));
+    QCOMPARE(names(state).mid(0, 2), QStringList({u"Ada"_qs, u"Other1"_qs}));
+}
+
 // Only the table's records are read and written: a 4 GiB file with holes costs no more than a
 // small one, keeps its size and its holes.
 void TestHiscoreFailures::aHugeSparseFileStaysSparse()
@@ -873,6 +923,17 @@ void TestHiscoreFailures::messagesTellTheTrueReason()
              QStringList{u"Could not create the high score file \"%1\": it is a link to "
                          "\"/nonexistent-verorez/scores/Hiscore.dat\", in a directory that does "
                          "not exist."_qs.arg(path())});
+
+    // A relative link is followed from the link's own directory, and named so, as it stands.
+    QVERIFY(QFile::remove(path()));
+    QCOMPARE(::symlink("../nonexistent-verorez/Hiscore.dat", "Hiscore.dat"), 0);
+    messages.clear();
+    HiscoreFile relative(messages);
+    relative.LoadHiscoreTable(state);
+    QCOMPARE(messages.texts(),
+             QStringList{u"Could not create the high score file \"%1\": it is a link to "
+                         "\"%2/../nonexistent-verorez/Hiscore.dat\", in a directory that does "
+                         "not exist."_qs.arg(path(), dir())});
 }
 
 void TestHiscoreFailures::writeErrorPartWayLeavesTheOldFile_data()

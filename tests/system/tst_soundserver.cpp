@@ -23,10 +23,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <signal.h>
+#include <utility>
 
 #include "system/soundbackend.h"
 
@@ -118,13 +121,37 @@ public:
         return p.readAllStandardOutput();
     }
 
+    // Records the null sink's monitor into a file (mono, 16-bit, 44.1 kHz) until the process
+    // ends; returns once the first data has come, or nothing when the recorder did not start.
+    std::unique_ptr<QProcess> record(const QString &path) const
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(m_env);
+        p->setStandardOutputFile(path);
+        p->setStandardErrorFile(QProcess::nullDevice());
+        p->start(QStringLiteral("parec"),
+                 {QStringLiteral("-d"), QStringLiteral("test.monitor"), QStringLiteral("--raw"),
+                  QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                  QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+        if (!p->waitForStarted(10000))
+            return nullptr;
+        QElapsedTimer t;
+        t.start();
+        while (QFileInfo(path).size() == 0 && p->state() == QProcess::Running &&
+               t.elapsed() < 10000)
+            QTest::qWait(20);
+        if (QFileInfo(path).size() == 0)
+            return nullptr;
+        return p;
+    }
+
     // The cue is ready on the server: in its cache (PulseAudio) or the game's stream linked
     // (PipeWire), so that a play is a request the server answers at once.
-    bool holdsCue() const
+    bool holdsCue(const QByteArray &file = "mcitest.wav") const
     {
         return pactl({QStringLiteral("list"), QStringLiteral("samples"), QStringLiteral("short")})
                    .value_or(QByteArray())
-                   .contains("verorez-mcitest.wav") ||
+                   .contains("verorez-" + file) ||
                pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")})
                    .value_or(QByteArray())
                    .contains("application.name = \"Verorez\"");
@@ -311,6 +338,27 @@ bool writeTone(const QString &path, int milliseconds, int rate)
     return f.open(QIODevice::WriteOnly) && f.write(wav) == wav.size();
 }
 
+// The first and last samples of a recording (s16le, mono) that are louder than the quiet between
+// cues, in milliseconds at 44.1 kHz; nothing when it holds no sound.
+std::optional<std::pair<qint64, qint64>> soundingSpanMs(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    qint64 first = -1, last = -1;
+    for (qint64 i = 0; i + 1 < bytes.size(); i += 2) {
+        if (std::abs(qFromLittleEndian<qint16>(bytes.constData() + i)) > 2000) {
+            if (first < 0)
+                first = i / 2;
+            last = i / 2;
+        }
+    }
+    if (first < 0)
+        return std::nullopt;
+    return std::pair(first * 1000 / 44100, last * 1000 / 44100);
+}
+
 // Whether done() comes true within ms of wall time. QTRY_* counts its steps instead, and each
 // look here asks pactl, which takes a while on a busy machine.
 template <typename Done> bool within(qint64 ms, Done done)
@@ -375,6 +423,10 @@ private slots:
     void suspendedOutput();
     void pipeWireCuesShareOneStreamCorkedWhenQuiet();
     void pipeWireReadiesOnlyTheLatestCue();
+    void pipeWireCutOffCueIsSilent_data();
+    void pipeWireCutOffCueIsSilent();
+    void pulseAudioCueCutsOffTheLast_data();
+    void pulseAudioCueCutsOffTheLast();
 };
 
 // Installed here, after the test library's own handler, which it passes every line on to.
@@ -621,6 +673,121 @@ void tst_SoundServer::pipeWireReadiesOnlyTheLatestCue()
         QTest::qWait(50);
     }
     QVERIFY2(newerSounded >= 0, "the newer cue did not sound once its stream was ready");
+}
+
+void tst_SoundServer::pipeWireCutOffCueIsSilent_data()
+{
+    QTest::addColumn<int>("shortRate");
+    QTest::newRow("into the same stream") << 44100;
+    // A cue of another format goes into a stream of its own: the long one's stream goes on
+    // running meanwhile, with what it held.
+    QTest::newRow("into another stream") << 22050;
+}
+
+// On PipeWire a long cue cut off by a short one is heard no more: its stream drops what it still
+// held of the long one, which would otherwise play on under or after the short cue, to its end.
+void tst_SoundServer::pipeWireCutOffCueIsSilent()
+{
+    QFETCH(int, shortRate);
+    SoundServer s(QStringLiteral("pipewire"));
+    QVERIFY2(s.ready(), "the sound server did not start");
+    QTemporaryDir dir;
+    constexpr int LongMs = 5000, ShortMs = 200;
+    const QString longCue = dir.filePath(QStringLiteral("long.wav"));
+    const QString shortCue = dir.filePath(QStringLiteral("short.wav"));
+    QVERIFY(writeTone(longCue, LongMs, 44100));
+    QVERIFY(writeTone(shortCue, ShortMs, shortRate));
+    QLibrary module;
+    std::unique_ptr<SoundBackend> backend = moduleOn(s, module);
+    QVERIFY2(backend, qPrintable(module.errorString()));
+    backend->preload({longCue, shortCue});
+    const int streams = shortRate == 44100 ? 1 : 2;
+    QVERIFY2(within(15000,
+                    [&] {
+                        const auto inputs = s.gameInputs().value_or(QList<SoundServer::Input>{});
+                        return inputs.size() == streams &&
+                               std::all_of(inputs.begin(), inputs.end(),
+                                           [](const SoundServer::Input &i) { return i.corked; });
+                    }),
+             "the game's streams were not made, corked, before its first cue");
+    const QString recording = dir.filePath(QStringLiteral("monitor.raw"));
+    std::unique_ptr<QProcess> recorder = s.record(recording);
+    QVERIFY2(recorder, "the sink's monitor could not be recorded");
+
+    backend->play(longCue);
+    QTest::qWait(500);
+    backend->play(shortCue);
+    QTest::qWait(LongMs + 500); // past the end the long cue would have had
+    recorder->terminate();
+    QVERIFY(recorder->waitForFinished(5000));
+
+    // Heard: the long cue for about the half second before it was cut off, then the short one.
+    // What is left of the long one would sound up to 5 s after its start.
+    const auto span = soundingSpanMs(recording);
+    QVERIFY2(span, "nothing was heard");
+    const qint64 heardMs = span->second - span->first;
+    qInfo("sound heard for %lld ms", heardMs);
+    QVERIFY2(heardMs < 2500,
+             qPrintable(u"sound went on for %1 ms: the cut-off cue played on"_qs.arg(heardMs)));
+}
+
+void tst_SoundServer::pulseAudioCueCutsOffTheLast_data()
+{
+    QTest::addColumn<int>("gapMs");
+    // The second cue asked for before the server has said which stream plays the first: the
+    // server answers nothing (stopped) until both are asked for.
+    QTest::newRow("the first still being started") << 0;
+    // The first is playing when the second comes.
+    QTest::newRow("while the first plays") << 500;
+}
+
+// On PulseAudio every cue is a play from the server's cache, a stream of its own: a new cue ends
+// the one before, also when that one was still being started, so the game never sounds two.
+void tst_SoundServer::pulseAudioCueCutsOffTheLast()
+{
+    QFETCH(int, gapMs);
+    SoundServer s(QStringLiteral("pulseaudio"));
+    QVERIFY2(s.ready(), "the sound server did not start");
+    QTemporaryDir dir;
+    constexpr int CueMs = 4000;
+    const QString cue = dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(writeTone(cue, CueMs, 44100));
+    QLibrary module;
+    std::unique_ptr<SoundBackend> backend = moduleOn(s, module);
+    QVERIFY2(backend, qPrintable(module.errorString()));
+    backend->preload({cue});
+    QVERIFY2(within(15000, [&] { return s.holdsCue("tone.wav"); }),
+             "the cue was not ready on the server");
+
+    if (gapMs == 0)
+        s.stop();
+    backend->play(cue);
+    if (gapMs > 0)
+        QTest::qWait(gapMs);
+    backend->play(cue);
+    if (gapMs == 0) {
+        QTest::qWait(100);
+        s.resume();
+    }
+    // The older one's stream is ended as soon as the server has named it: both may be listed
+    // for that moment, which a busy machine stretches. After a second, only the newer plays,
+    // to its end (the older one, had it played on, for as long).
+    QElapsedTimer t;
+    t.start();
+    bool sounded = false;
+    while (t.elapsed() < CueMs - gapMs) {
+        const auto inputs = s.gameInputs();
+        QVERIFY2(inputs, "the server's streams could not be listed");
+        if (t.elapsed() >= 1000) {
+            QVERIFY2(inputs->size() <= 1,
+                     qPrintable(u"%1 of the game's cues played at once, %2 ms after the second "
+                                u"was asked for"_qs.arg(inputs->size())
+                                    .arg(t.elapsed())));
+            sounded = sounded || inputs->size() == 1;
+        }
+        QTest::qWait(50);
+    }
+    QVERIFY2(sounded, "the newer cue did not play");
 }
 
 int main(int argc, char *argv[])

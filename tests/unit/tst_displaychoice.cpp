@@ -2,6 +2,7 @@
 // Which platform the game asks Qt for, or why it does not start, from the command line, the
 // environment and what the probes find.
 #include <QTest>
+#include <sys/un.h>
 
 #include "startup/commandline.h"
 #include "startup/displaychoice.h"
@@ -91,6 +92,15 @@ void TestDisplayChoice::choice_data()
     QTest::newRow("Wayland alone, a socket path too long")
         << none << u"WAYLAND_DISPLAY=/"_qs + QString(120, u'w') << true << true
         << Verdict::WaylandUnreachable << qt << none << u"(the path of its socket is too long)"_qs;
+    // The room holds the path and its terminating zero: a path as long as the room is too long.
+    const QString roomLong = u"/"_qs + QString(sizeof(sockaddr_un::sun_path) - 1, u'w');
+    QTest::newRow("Wayland alone, a socket path as long as the room")
+        << none << u"WAYLAND_DISPLAY="_qs + roomLong << true << true << Verdict::WaylandUnreachable
+        << qt << none << u"(the path of its socket is too long)"_qs;
+    const QString fits = roomLong.chopped(1);
+    QTest::newRow("Wayland alone, a socket path one short of the room")
+        << none << u"WAYLAND_DISPLAY="_qs + fits << false << true << Verdict::Start << qt
+        << QStringList{u"Wayland "_qs + fits} << u"xcb"_qs;
     QTest::newRow("Wayland alone, a socket handed in")
         << none << u"WAYLAND_DISPLAY=wayland-0 WAYLAND_SOCKET=5"_qs << true << false
         << Verdict::Start << qt << none << u"xcb"_qs;

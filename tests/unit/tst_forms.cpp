@@ -279,6 +279,9 @@ void TestForms::insideOfFrame_data()
     QTest::newRow("a side below zero") << QMargins(-4, 20, 0, 0) << QSize();
     QTest::newRow("half the screen") << QMargins(0, 300, 0, 212) << QSize();
     QTest::newRow("just under half") << QMargins(0, 300, 0, 211) << QSize(1280, 513);
+    QTest::newRow("half the screen wide, on one side") << QMargins(640, 0, 0, 0) << QSize();
+    QTest::newRow("half the screen wide, both sides") << QMargins(320, 20, 320, 0) << QSize();
+    QTest::newRow("just under half as wide") << QMargins(320, 20, 319, 0) << QSize(641, 1004);
 }
 
 void TestForms::insideOfFrame()

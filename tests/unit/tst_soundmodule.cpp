@@ -52,7 +52,8 @@ Change header(const std::function<void(Ehdr &)> &change)
     };
 }
 
-// Rewrites the first program header of a type, or the first section header with file bytes.
+// Rewrites the first program header of a type, or the first section header with file bytes
+// (or, withoutBytes, the first that takes none).
 Change segment(quint32 type, const std::function<void(Phdr &, qsizetype)> &change)
 {
     return [type, change](QByteArray &bytes) {
@@ -70,20 +71,21 @@ Change segment(quint32 type, const std::function<void(Phdr &, qsizetype)> &chang
     };
 }
 
-Change section(const std::function<void(Shdr &, qsizetype)> &change)
+Change section(const std::function<void(Shdr &, qsizetype)> &change, bool withoutBytes = false)
 {
-    return [change](QByteArray &bytes) {
+    return [change, withoutBytes](QByteArray &bytes) {
         const auto h = at<Ehdr>(bytes, 0);
         for (int i = 1; i < h.e_shnum; ++i) {
             const qsizetype where = qsizetype(h.e_shoff) + i * qsizetype(sizeof(Shdr));
             auto s = at<Shdr>(bytes, where);
-            if (s.sh_type != SHT_NOBITS && s.sh_size > 0) {
+            if (withoutBytes ? s.sh_type == SHT_NOBITS : s.sh_type != SHT_NOBITS && s.sh_size > 0) {
                 change(s, bytes.size());
                 put(bytes, where, s);
                 return;
             }
         }
-        QFAIL("the module has no section with bytes");
+        QFAIL(withoutBytes ? "the module has no section without bytes (.bss)"
+                           : "the module has no section with bytes");
     };
 }
 
@@ -203,6 +205,10 @@ void TestSoundModule::damage_data()
     }) << cut;
     QTest::newRow("a section past the end")
         << section([](Shdr &s, qsizetype size) { s.sh_size = size; }) << cut;
+    // A section that takes no bytes of the file (.bss) may be larger than the file: it is made
+    // in memory when loaded.
+    QTest::newRow("a .bss larger than the file")
+        << section([](Shdr &s, qsizetype size) { s.sh_size = 64 * size; }, true) << QString();
 }
 
 void TestSoundModule::damage()

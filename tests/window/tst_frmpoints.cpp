@@ -210,6 +210,14 @@ void TestFrmPoints::keysInTheNameBox_data()
         << QString();
     QTest::newRow("AltGr+Q, no modifier")
         << false << int(Qt::Key_At) << 0 << u"@"_qs << u"@"_qs << QString();
+    // Some layouts and input methods send Alt or Control along with the group switch: AltGr
+    // still types.
+    QTest::newRow("AltGr+Q, group switch with Alt")
+        << false << int(Qt::Key_At) << (int(Qt::GroupSwitchModifier) | alt) << u"@"_qs << u"@"_qs
+        << QString();
+    QTest::newRow("AltGr+Q, group switch with Ctrl+Alt")
+        << false << int(Qt::Key_At) << (int(Qt::GroupSwitchModifier) | ctrl | alt) << u"@"_qs
+        << u"@"_qs << QString();
     QTest::newRow("AltGr+Q at the end") << true << int(Qt::Key_At) << int(Qt::GroupSwitchModifier)
                                         << u"@"_qs << u"Your Name@"_qs << QString();
     // The editing shortcuts work as before.
@@ -367,6 +375,9 @@ void TestFrmPoints::nameTakesWhatTheFileCanHold_data()
     // An accent on no letter that takes it is shown on a dotted circle, with its code.
     const QString lone = u"\"\u25CC\u0301\" (U+0301)"_qs;
     QTest::newRow("an accent on x") << u"x\u0301"_qs << u"x"_qs << lone << offered << lone;
+    // A space the file cannot hold would show as nothing between the quotes: its code instead.
+    QTest::newRow("an ideographic space, named by its code")
+        << u"\u3000"_qs << offered << u"U+3000"_qs << offered << u"U+3000"_qs;
     // Windows-1252 has bytes for the C0 controls, but typing cannot enter them: a paste cannot
     // either.
     QTest::newRow("a pasted line break and tab")
