@@ -492,8 +492,8 @@ void TestTranslations::untouchedNameRefused_data()
                         << u"Votre nom"_qs;
     QTest::newRow("es") << u"es"_qs << u"Tu nombre"_qs << u"¿No quieres cambiar tu nombre?"_qs
                         << u"Il tuo nome"_qs;
-    QTest::newRow("fr") << u"fr"_qs << u"Votre nom"_qs << u"Vous ne voulez pas changer de nom ?"_qs
-                        << u"Tu nombre"_qs;
+    QTest::newRow("fr") << u"fr"_qs << u"Votre nom"_qs
+                        << u"Vous ne voulez pas changer de nom\u202f?"_qs << u"Tu nombre"_qs;
     QTest::newRow("it") << u"it"_qs << u"Il tuo nome"_qs << u"Non vuoi cambiare il tuo nome?"_qs
                         << u"Dein Name"_qs;
     QTest::newRow("ru") << u"ru"_qs << u"Ваше имя"_qs << u"Не хотите сменить имя?"_qs
@@ -605,7 +605,7 @@ void TestTranslations::scoresSaidInPlural_data()
     QTest::newRow("de 1") << u"de"_qs << 1 << u"Neuer Eintrag auf Platz 1: Ada, 1 Punkt."_qs
                           << u"Die Zeit ist um: Du hast 1 Punkt. Gib deinen Namen ein und "
                              u"drücke die Eingabetaste."_qs;
-    QTest::newRow("fr 0") << u"fr"_qs << 0 << u"Nouvelle entrée à la place 1 : Ada, 0 point."_qs
+    QTest::newRow("fr 0") << u"fr"_qs << 0 << u"Nouvelle entrée au rang 1\u00a0: Ada, 0 point."_qs
                           << QString();
     QTest::newRow("ru 1") << u"ru"_qs << 1 << u"Новая запись на месте 1: Ada, 1 очко."_qs
                           << QString();
