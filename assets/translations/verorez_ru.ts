@@ -116,7 +116,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which is %2</source>
-        <translation>это ссылка на «%1», а это %2</translation>
+        <translation>это ссылка на «%1», а там — %2</translation>
     </message>
     <message>
         <source>it is %1</source>
@@ -228,7 +228,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation>это ссылка на «%1», которого не существует</translation>
+        <translation>это ссылка на несуществующий путь «%1»</translation>
     </message>
     <message>
         <source>it holds %1 bytes, more than the %2 it may hold</source>
@@ -236,7 +236,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>it grew past the %1 bytes it may hold</source>
-        <translation>он вырос больше допустимых %1 байт</translation>
+        <translation>он превысил допустимые %1 байт</translation>
     </message>
     <message>
         <source>the file-size limit set for the game (ulimit -f) stops writes past its first %1 bytes</source>
@@ -336,7 +336,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>%1 is a link to &quot;%2&quot;, which does not exist</source>
-        <translation>%1 — ссылка на «%2», которого не существует</translation>
+        <translation>%1 — ссылка на несуществующий путь «%2»</translation>
     </message>
     <message>
         <source>%1 is not a directory</source>
@@ -372,9 +372,9 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     <message numerus="yes">
         <source>New entry at place %1: %2, %n points.</source>
         <translation>
-            <numerusform>Новая запись на месте %1: %2, %n очко.</numerusform>
-            <numerusform>Новая запись на месте %1: %2, %n очка.</numerusform>
-            <numerusform>Новая запись на месте %1: %2, %n очков.</numerusform>
+            <numerusform>Новая запись на %1-м месте: %2, %n очко.</numerusform>
+            <numerusform>Новая запись на %1-м месте: %2, %n очка.</numerusform>
+            <numerusform>Новая запись на %1-м месте: %2, %n очков.</numerusform>
         </translation>
     </message>
 </context>
@@ -621,7 +621,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     <name>sound</name>
     <message>
         <source>the sound cue %1 cannot be played (%2); it will beep</source>
-        <translation>звук %1 не воспроизводится (%2); вместо него будет писк</translation>
+        <translation>звук %1 не воспроизводится (%2); вместо него прозвучит системный сигнал</translation>
     </message>
     <message>
         <source>it is not a sound file the game can play</source>
@@ -629,19 +629,19 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>the sound server took no copy of the sound cue %1 (%2); it will beep</source>
-        <translation>звуковой сервер не принял звук %1 (%2); вместо него будет писк</translation>
+        <translation>звуковой сервер не принял звук %1 (%2); вместо него прозвучит системный сигнал</translation>
     </message>
     <message>
         <source>the sound module %1 is missing; the cues will beep</source>
-        <translation>звуковой модуль %1 отсутствует; вместо звуков будет писк</translation>
+        <translation>звуковой модуль %1 отсутствует; вместо звуков будет звучать системный сигнал</translation>
     </message>
     <message>
         <source>the sound module %1 has no entry point %2 (is it another program&apos;s?); the cues will beep</source>
-        <translation>у звукового модуля %1 нет точки входа %2 (не от другой ли он программы?); вместо звуков будет писк</translation>
+        <translation>у звукового модуля %1 нет точки входа %2 (не от другой ли он программы?); вместо звуков будет звучать системный сигнал</translation>
     </message>
     <message>
         <source>the sound module could not be loaded (the system has no thread to spare); the cues will beep</source>
-        <translation>не удалось загрузить звуковой модуль (в системе нет свободного потока); вместо звуков будет писк</translation>
+        <translation>не удалось загрузить звуковой модуль (в системе нет свободного потока); вместо звуков будет звучать системный сигнал</translation>
     </message>
     <message>
         <source>it is cut short: it holds %1 bytes of the %2 its headers describe</source>
@@ -665,7 +665,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>it is built for another kind of computer</source>
-        <translation>он собран для компьютера другого типа</translation>
+        <translation>он собран для другой архитектуры</translation>
     </message>
     <message>
         <source>it is not a shared library</source>
@@ -673,27 +673,27 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>the sound module %1 cannot be read (%2); the cues will beep</source>
-        <translation>звуковой модуль %1 нельзя прочитать (%2); вместо звуков будет писк</translation>
+        <translation>звуковой модуль %1 нельзя прочитать (%2); вместо звуков будет звучать системный сигнал</translation>
     </message>
     <message>
         <source>the sound module %1 is damaged (%2); the cues will beep</source>
-        <translation>звуковой модуль %1 повреждён (%2); вместо звуков будет писк</translation>
+        <translation>звуковой модуль %1 повреждён (%2); вместо звуков будет звучать системный сигнал</translation>
     </message>
     <message>
         <source>the sound module %1 could not be loaded (it was replaced while it was checked); the cues will beep</source>
-        <translation>не удалось загрузить звуковой модуль %1 (его заменили во время проверки); вместо звуков будет писк</translation>
+        <translation>не удалось загрузить звуковой модуль %1 (его заменили во время проверки); вместо звуков будет звучать системный сигнал</translation>
     </message>
     <message>
         <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
-        <translation>не удалось загрузить звуковой модуль %1 (%2); вместо звуков будет писк</translation>
+        <translation>не удалось загрузить звуковой модуль %1 (%2); вместо звуков будет звучать системный сигнал</translation>
     </message>
     <message>
         <source>the sound server closed the connection (%1); the cues will beep until it is back</source>
-        <translation>звуковой сервер закрыл соединение (%1); вместо звуков будет писк, пока он не вернётся</translation>
+        <translation>звуковой сервер закрыл соединение (%1); вместо звуков будет звучать системный сигнал, пока сервер не вернётся</translation>
     </message>
     <message>
         <source>no sound server to play the cues (%1); they will beep until one is there</source>
-        <translation>нет звукового сервера для звуков (%1); вместо них будет писк, пока он не появится</translation>
+        <translation>нет звукового сервера для звуков (%1); вместо них будет звучать системный сигнал, пока сервер не появится</translation>
     </message>
     <message>
         <source>the sound server is back; the cues sound again</source>
@@ -701,7 +701,7 @@ Qt&apos;s own options, such as -platform and -style, work too.</source>
     </message>
     <message>
         <source>the sound output %1 is suspended; the cues will beep until it is resumed</source>
-        <translation>звуковой выход %1 приостановлен; вместо звуков будет писк, пока он не возобновится</translation>
+        <translation>звуковой выход %1 приостановлен; вместо звуков будет звучать системный сигнал, пока вывод звука не возобновится</translation>
     </message>
 </context>
 </TS>

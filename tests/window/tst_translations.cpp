@@ -607,13 +607,13 @@ void TestTranslations::scoresSaidInPlural_data()
                              u"drücke die Eingabetaste."_qs;
     QTest::newRow("fr 0") << u"fr"_qs << 0 << u"Nouvelle entrée au rang 1\u00a0: Ada, 0 point."_qs
                           << QString();
-    QTest::newRow("ru 1") << u"ru"_qs << 1 << u"Новая запись на месте 1: Ada, 1 очко."_qs
+    QTest::newRow("ru 1") << u"ru"_qs << 1 << u"Новая запись на 1-м месте: Ada, 1 очко."_qs
                           << QString();
-    QTest::newRow("ru 3") << u"ru"_qs << 3 << u"Новая запись на месте 1: Ada, 3 очка."_qs
+    QTest::newRow("ru 3") << u"ru"_qs << 3 << u"Новая запись на 1-м месте: Ada, 3 очка."_qs
                           << QString();
-    QTest::newRow("ru 5") << u"ru"_qs << 5 << u"Новая запись на месте 1: Ada, 5 очков."_qs
+    QTest::newRow("ru 5") << u"ru"_qs << 5 << u"Новая запись на 1-м месте: Ada, 5 очков."_qs
                           << QString();
-    QTest::newRow("ru 21") << u"ru"_qs << 21 << u"Новая запись на месте 1: Ada, 21 очко."_qs
+    QTest::newRow("ru 21") << u"ru"_qs << 21 << u"Новая запись на 1-м месте: Ada, 21 очко."_qs
                            << QString();
 }
 
