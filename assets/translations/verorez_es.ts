@@ -108,7 +108,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>no un archivo normal</translation>
+        <translation>algo distinto de un archivo normal</translation>
     </message>
     <message>
         <source>%1, not a regular file</source>
@@ -428,11 +428,11 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     <name>frmStart</name>
     <message>
         <source>Logo, first piece</source>
-        <translation>Logotipo, primera pieza</translation>
+        <translation>Logotipo, primera parte</translation>
     </message>
     <message>
         <source>Logo, second piece</source>
-        <translation>Logotipo, segunda pieza</translation>
+        <translation>Logotipo, segunda parte</translation>
     </message>
     <message>
         <source>Logo, name</source>
@@ -483,7 +483,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Reto</translation>
+        <translation>&amp;Nueva</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -618,15 +618,15 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>the sound module %1 is missing; the cues will beep</source>
-        <translation>falta el módulo de sonido %1; los sonidos serán pitidos</translation>
+        <translation>falta el módulo de sonido %1; en lugar de los sonidos se oirán pitidos</translation>
     </message>
     <message>
         <source>the sound module %1 has no entry point %2 (is it another program&apos;s?); the cues will beep</source>
-        <translation>el módulo de sonido %1 no tiene el punto de entrada %2 (¿es de otro programa?); los sonidos serán pitidos</translation>
+        <translation>el módulo de sonido %1 no tiene el punto de entrada %2 (¿es de otro programa?); en lugar de los sonidos se oirán pitidos</translation>
     </message>
     <message>
         <source>the sound module could not be loaded (the system has no thread to spare); the cues will beep</source>
-        <translation>no se pudo cargar el módulo de sonido (el sistema no tiene ningún hilo libre); los sonidos serán pitidos</translation>
+        <translation>no se pudo cargar el módulo de sonido (el sistema no tiene ningún hilo libre); en lugar de los sonidos se oirán pitidos</translation>
     </message>
     <message>
         <source>it is cut short: it holds %1 bytes of the %2 its headers describe</source>
@@ -658,27 +658,27 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>the sound module %1 cannot be read (%2); the cues will beep</source>
-        <translation>no se puede leer el módulo de sonido %1 (%2); los sonidos serán pitidos</translation>
+        <translation>no se puede leer el módulo de sonido %1 (%2); en lugar de los sonidos se oirán pitidos</translation>
     </message>
     <message>
         <source>the sound module %1 is damaged (%2); the cues will beep</source>
-        <translation>el módulo de sonido %1 está dañado (%2); los sonidos serán pitidos</translation>
+        <translation>el módulo de sonido %1 está dañado (%2); en lugar de los sonidos se oirán pitidos</translation>
     </message>
     <message>
         <source>the sound module %1 could not be loaded (it was replaced while it was checked); the cues will beep</source>
-        <translation>no se pudo cargar el módulo de sonido %1 (fue sustituido mientras se comprobaba); los sonidos serán pitidos</translation>
+        <translation>no se pudo cargar el módulo de sonido %1 (fue sustituido mientras se comprobaba); en lugar de los sonidos se oirán pitidos</translation>
     </message>
     <message>
         <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
-        <translation>no se pudo cargar el módulo de sonido %1 (%2); los sonidos serán pitidos</translation>
+        <translation>no se pudo cargar el módulo de sonido %1 (%2); en lugar de los sonidos se oirán pitidos</translation>
     </message>
     <message>
         <source>the sound server closed the connection (%1); the cues will beep until it is back</source>
-        <translation>el servidor de sonido cerró la conexión (%1); los sonidos serán pitidos hasta que vuelva</translation>
+        <translation>el servidor de sonido cerró la conexión (%1); en lugar de los sonidos se oirán pitidos hasta que vuelva</translation>
     </message>
     <message>
         <source>no sound server to play the cues (%1); they will beep until one is there</source>
-        <translation>no hay servidor de sonido para los sonidos (%1); serán pitidos hasta que haya uno</translation>
+        <translation>no hay servidor de sonido para los sonidos (%1); se oirán pitidos en su lugar hasta que haya uno</translation>
     </message>
     <message>
         <source>the sound server is back; the cues sound again</source>
@@ -686,7 +686,7 @@ También valen las opciones propias de Qt, como -platform y -style.</translation
     </message>
     <message>
         <source>the sound output %1 is suspended; the cues will beep until it is resumed</source>
-        <translation>la salida de sonido %1 está suspendida; los sonidos serán pitidos hasta que se reanude</translation>
+        <translation>la salida de sonido %1 está suspendida; en lugar de los sonidos se oirán pitidos hasta que se reanude</translation>
     </message>
 </context>
 </TS>
