@@ -19,7 +19,7 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>Keeps the high scores (Hiscore.dat) in the user&apos;s data directory, %1, instead of the current directory.</source>
-        <translation>Conserva i record (Hiscore.dat) nella cartella dei dati dell&apos;utente, %1, invece che nella cartella corrente.</translation>
+        <translation>Conserva i record (Hiscore.dat) nella cartella dei dati dell’utente, %1, invece che nella cartella corrente.</translation>
     </message>
     <message>
         <source>%1: unexpected argument: %2</source>
@@ -27,14 +27,14 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>%1: -platform needs the name of a platform, such as xcb or wayland; it was given an empty one</source>
-        <translation>%1: -platform vuole il nome di una piattaforma, come xcb o wayland; ne è stato dato uno vuoto</translation>
+        <translation>%1: -platform richiede il nome di una piattaforma, come xcb o wayland; ne è stato dato uno vuoto</translation>
     </message>
 </context>
 <context>
     <name>datadirectory</name>
     <message>
         <source>HOME is not set, so there is no home directory to keep the scores in</source>
-        <translation>HOME non è impostata, quindi non c&apos;è una cartella personale in cui conservare i punteggi</translation>
+        <translation>HOME non è impostata, quindi non c’è una cartella personale in cui conservare i punteggi</translation>
     </message>
     <message>
         <source>HOME (&quot;%1&quot;) is not an absolute path</source>
@@ -108,7 +108,7 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>non un file normale</translation>
+        <translation>qualcosa di diverso da un file normale</translation>
     </message>
     <message>
         <source>%1, not a regular file</source>
@@ -172,7 +172,7 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>another program has locked it</source>
-        <translation>un altro programma l&apos;ha bloccato</translation>
+        <translation>un altro programma l’ha bloccato</translation>
     </message>
     <message>
         <source>it lies on another file system</source>
@@ -274,8 +274,8 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     <message numerus="yes">
         <source>the disk did not answer within %n seconds while opening it</source>
         <translation>
-            <numerusform>il disco non ha risposto entro %n secondo durante l&apos;apertura</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi durante l&apos;apertura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondo durante l’apertura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante l’apertura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -295,15 +295,15 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     <message numerus="yes">
         <source>the disk did not answer within %n seconds while making sure it was written</source>
         <translation>
-            <numerusform>il disco non ha risposto entro %n secondo verificando che fosse scritto</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi verificando che fosse scritto</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondo durante la verifica della scrittura</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante la verifica della scrittura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the disk did not answer within %n seconds while checking that it was still there</source>
         <translation>
-            <numerusform>il disco non ha risposto entro %n secondo verificando che fosse ancora lì</numerusform>
-            <numerusform>il disco non ha risposto entro %n secondi verificando che fosse ancora lì</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondo durante la verifica della sua presenza</numerusform>
+            <numerusform>il disco non ha risposto entro %n secondi durante la verifica della sua presenza</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -334,7 +334,7 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>you have no permission to make or enter %1</source>
-        <translation>non hai il permesso di creare %1 o di entrarci</translation>
+        <translation>non hai il permesso di creare %1 né di entrarci</translation>
     </message>
     <message>
         <source>%1 lies on a read-only file system</source>
@@ -349,11 +349,11 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>Name of place %1</source>
-        <translation>Nome al posto %1</translation>
+        <translation>Nome al %1° posto</translation>
     </message>
     <message>
         <source>Points of place %1</source>
-        <translation>Punti al posto %1</translation>
+        <translation>Punti al %1° posto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -362,8 +362,8 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     <message numerus="yes">
         <source>New entry at place %1: %2, %n points.</source>
         <translation>
-            <numerusform>Nuovo record al posto %1: %2, %n punto.</numerusform>
-            <numerusform>Nuovo record al posto %1: %2, %n punti.</numerusform>
+            <numerusform>Nuovo record al %1° posto: %2, %n punto.</numerusform>
+            <numerusform>Nuovo record al %1° posto: %2, %n punti.</numerusform>
         </translation>
     </message>
 </context>
@@ -524,7 +524,7 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot;: %2. The scores played since the last save are lost.</source>
-        <translation>Impossibile salvare i record in «%1»: %2. I punteggi ottenuti dall&apos;ultimo salvataggio sono andati persi.</translation>
+        <translation>Impossibile salvare i record in «%1»: %2. I punteggi ottenuti dall’ultimo salvataggio sono andati persi.</translation>
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot;: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
@@ -532,7 +532,7 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot;: the file that is there could not be read (%2), so it is left as it is.</source>
-        <translation>Impossibile salvare i record in «%1»: il file esistente non si è potuto leggere (%2), quindi resta com&apos;è.</translation>
+        <translation>Impossibile salvare i record in «%1»: il file esistente non si è potuto leggere (%2), quindi resta com’è.</translation>
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot; for sure: %2, and again when the table before was put back. The file may hold the new table or the one before.</source>
@@ -580,7 +580,7 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     <message>
         <source>verorez: Qt could not start the platform &quot;%1&quot;; start the game from a desktop session, or name another platform with -platform.
 </source>
-        <translation>verorez: Qt non è riuscito ad avviare la piattaforma «%1»; avvia il gioco da una sessione desktop o indica un&apos;altra piattaforma con -platform.
+        <translation>verorez: Qt non è riuscito ad avviare la piattaforma «%1»; avvia il gioco da una sessione desktop o indica un’altra piattaforma con -platform.
 </translation>
     </message>
     <message>
@@ -618,15 +618,15 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>the sound module %1 is missing; the cues will beep</source>
-        <translation>manca il modulo audio %1; i suoni saranno bip</translation>
+        <translation>manca il modulo audio %1; al posto dei suoni si sentirà un bip</translation>
     </message>
     <message>
         <source>the sound module %1 has no entry point %2 (is it another program&apos;s?); the cues will beep</source>
-        <translation>il modulo audio %1 non ha il punto d&apos;ingresso %2 (è di un altro programma?); i suoni saranno bip</translation>
+        <translation>il modulo audio %1 non ha il punto d’ingresso %2 (è di un altro programma?); al posto dei suoni si sentirà un bip</translation>
     </message>
     <message>
         <source>the sound module could not be loaded (the system has no thread to spare); the cues will beep</source>
-        <translation>impossibile caricare il modulo audio (il sistema non ha thread liberi); i suoni saranno bip</translation>
+        <translation>impossibile caricare il modulo audio (il sistema non ha thread liberi); al posto dei suoni si sentirà un bip</translation>
     </message>
     <message>
         <source>it is cut short: it holds %1 bytes of the %2 its headers describe</source>
@@ -658,27 +658,27 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>the sound module %1 cannot be read (%2); the cues will beep</source>
-        <translation>impossibile leggere il modulo audio %1 (%2); i suoni saranno bip</translation>
+        <translation>impossibile leggere il modulo audio %1 (%2); al posto dei suoni si sentirà un bip</translation>
     </message>
     <message>
         <source>the sound module %1 is damaged (%2); the cues will beep</source>
-        <translation>il modulo audio %1 è danneggiato (%2); i suoni saranno bip</translation>
+        <translation>il modulo audio %1 è danneggiato (%2); al posto dei suoni si sentirà un bip</translation>
     </message>
     <message>
         <source>the sound module %1 could not be loaded (it was replaced while it was checked); the cues will beep</source>
-        <translation>impossibile caricare il modulo audio %1 (è stato sostituito durante il controllo); i suoni saranno bip</translation>
+        <translation>impossibile caricare il modulo audio %1 (è stato sostituito durante il controllo); al posto dei suoni si sentirà un bip</translation>
     </message>
     <message>
         <source>the sound module %1 could not be loaded (%2); the cues will beep</source>
-        <translation>impossibile caricare il modulo audio %1 (%2); i suoni saranno bip</translation>
+        <translation>impossibile caricare il modulo audio %1 (%2); al posto dei suoni si sentirà un bip</translation>
     </message>
     <message>
         <source>the sound server closed the connection (%1); the cues will beep until it is back</source>
-        <translation>il server audio ha chiuso la connessione (%1); i suoni saranno bip finché non torna</translation>
+        <translation>il server audio ha chiuso la connessione (%1); al posto dei suoni si sentirà un bip finché non torna</translation>
     </message>
     <message>
         <source>no sound server to play the cues (%1); they will beep until one is there</source>
-        <translation>nessun server audio per i suoni (%1); saranno bip finché non ce n&apos;è uno</translation>
+        <translation>nessun server audio per i suoni (%1); al loro posto si sentirà un bip finché non ce n’è uno</translation>
     </message>
     <message>
         <source>the sound server is back; the cues sound again</source>
@@ -686,7 +686,7 @@ Funzionano anche le opzioni proprie di Qt, come -platform e -style.</translation
     </message>
     <message>
         <source>the sound output %1 is suspended; the cues will beep until it is resumed</source>
-        <translation>l&apos;uscita audio %1 è sospesa; i suoni saranno bip finché non riprende</translation>
+        <translation>l’uscita audio %1 è sospesa; al posto dei suoni si sentirà un bip finché non riprende</translation>
     </message>
 </context>
 </TS>
