@@ -34,7 +34,7 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <name>datadirectory</name>
     <message>
         <source>HOME is not set, so there is no home directory to keep the scores in</source>
-        <translation>HOME ist nicht gesetzt, es gibt also kein Benutzerverzeichnis für die Punkte</translation>
+        <translation>HOME ist nicht gesetzt, es gibt also kein Benutzerverzeichnis für die Bestenliste</translation>
     </message>
     <message>
         <source>HOME (&quot;%1&quot;) is not an absolute path</source>
@@ -413,15 +413,15 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: %1 cannot be stored, so the name stays as it was.</source>
-        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: Das Zeichen %1 geht nicht, darum bleibt der Name, wie er war.</translation>
+        <translation>Die Bestenliste nimmt nur Namen aus westeuropäischen Buchstaben auf: Das Zeichen %1 lässt sich nicht speichern, darum bleibt der Name unverändert.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; (%2) cannot be stored, so the name stays as it was.</source>
-        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: Das Zeichen „%1“ (%2) geht nicht, darum bleibt der Name, wie er war.</translation>
+        <translation>Die Bestenliste nimmt nur Namen aus westeuropäischen Buchstaben auf: Das Zeichen „%1“ (%2) lässt sich nicht speichern, darum bleibt der Name unverändert.</translation>
     </message>
     <message>
         <source>The high-score file keeps names in Western European letters only: &quot;%1&quot; cannot be stored, so the name stays as it was.</source>
-        <translation>Die Bestenliste kann Namen nur mit westeuropäischen Buchstaben speichern: Das Zeichen „%1“ geht nicht, darum bleibt der Name, wie er war.</translation>
+        <translation>Die Bestenliste nimmt nur Namen aus westeuropäischen Buchstaben auf: Das Zeichen „%1“ lässt sich nicht speichern, darum bleibt der Name unverändert.</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot;: %2. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
-        <translation>Die Bestenliste konnte nicht in „%1“ gespeichert werden: %2. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</translation>
+        <translation>Die Bestenliste konnte nicht in „%1“ gespeichert werden: %2. Die Punkte bleiben erhalten; beim nächsten Schließen der Bestenliste oder am Spielende wird es erneut versucht.</translation>
     </message>
     <message>
         <source>Could not save the high scores to &quot;%1&quot;: the file that is there could not be read (%2), so it is left as it is.</source>
@@ -552,8 +552,8 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message numerus="yes">
         <source>Could not save the high scores to &quot;%1&quot;: the file was replaced while they were written, %n times over, so they went into a file that is no longer at that name. The table keeps them, and its next Exit, or the end of the game, tries again.</source>
         <translation>
-            <numerusform>Die Bestenliste konnte nicht in „%1“ gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</numerusform>
-            <numerusform>Die Bestenliste konnte nicht in „%1“ gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Tabelle behält die Punkte; beim nächsten Beenden der Tabelle oder am Spielende wird es erneut versucht.</numerusform>
+            <numerusform>Die Bestenliste konnte nicht in „%1“ gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Punkte bleiben erhalten; beim nächsten Schließen der Bestenliste oder am Spielende wird es erneut versucht.</numerusform>
+            <numerusform>Die Bestenliste konnte nicht in „%1“ gespeichert werden: Die Datei wurde beim Schreiben ersetzt, %n Mal hintereinander, daher landeten die Punkte in einer Datei, die nicht mehr unter diesem Namen liegt. Die Punkte bleiben erhalten; beim nächsten Schließen der Bestenliste oder am Spielende wird es erneut versucht.</numerusform>
         </translation>
     </message>
 </context>
@@ -592,7 +592,7 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     <message>
         <source>verorez: cannot connect to the Wayland display &quot;%1&quot; (%2), and no X display is set (DISPLAY); start the game from a desktop session.
 </source>
-        <translation>verorez: keine Verbindung zur Wayland-Anzeige „%1“ (%2), und keine X-Anzeige ist gesetzt (DISPLAY); starte das Spiel aus einer Desktop-Sitzung.
+        <translation>verorez: keine Verbindung zur Wayland-Anzeige „%1“ (%2), und es ist keine X-Anzeige gesetzt (DISPLAY); starte das Spiel aus einer Desktop-Sitzung.
 </translation>
     </message>
     <message>
@@ -650,7 +650,7 @@ Auch Qts eigene Optionen wie -platform und -style gelten.</translation>
     </message>
     <message>
         <source>it is built for another kind of computer</source>
-        <translation>es ist für eine andere Art Computer gebaut</translation>
+        <translation>es ist für eine andere Rechnerarchitektur gebaut</translation>
     </message>
     <message>
         <source>it is not a shared library</source>
