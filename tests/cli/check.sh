@@ -148,6 +148,7 @@ run wrong_ru LANG=ru_RU.UTF-8 -- stray
 grep -qF 'verorez: неожиданный аргумент: stray' "$out/wrong_ru.err" ||
     fail "a stray argument in Russian: $(cat "$out/wrong_ru.err")"
 run nodisplay_fr LANG=fr_FR.UTF-8 --
-grep -qF 'verorez : aucun affichage où ouvrir le jeu' "$out/nodisplay_fr.err" ||
+# French sets a no-break space before the colon.
+grep -qF "verorez$(printf '\302\240'): aucun affichage où ouvrir le jeu" "$out/nodisplay_fr.err" ||
     fail "no display, in French: $(cat "$out/nodisplay_fr.err")"
 echo "the command line behaves"
